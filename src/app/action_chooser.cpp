@@ -1,0 +1,92 @@
+#include "app/action_chooser.h"
+
+#include "actions/delay.h"
+#include "actions/give_item.h"
+#include "actions/give_stuff.h"
+#include "actions/take_stuff.h"
+#include "widgets/controls.h"
+
+namespace wrenfold {
+namespace {
+
+template <typename Window>
+void Open(Flow& flow) {
+  flow.Open<Window>();
+}
+
+struct Row {
+  std::string_view Name;
+  void (*OpenDialog)(Flow&);
+};
+
+constexpr Row kRows[] = {
+    {"Give item(s) / XP / gold", Open<Tgivestuff>},
+    {"Take item(s) / XP / gold", Open<Ttakestuff>},
+    {"Adjust reputation", nullptr},
+    {"Adjust alignment", nullptr},
+    {"Set local variable(s)", nullptr},
+    {"Start merchant", nullptr},
+    {"Attack PC", nullptr},
+    {"Spawn in creature", nullptr},
+    {"Spawn in placeable (eg portal)", nullptr},
+    {"Start conversation with PC", nullptr},
+    {"Teleport PC", nullptr},
+    {"Apply visual effect", nullptr},
+    {"Destroy object(s)", nullptr},
+    {"Add journal entry", nullptr},
+    {"Create item in somebody's inventory", Open<Tgiveitem>},
+    {"Deal damage to someone", nullptr},
+    {"Make someone cast a spell", nullptr},
+    {"Lock/unlock/open/close something", nullptr},
+    {"Apply an effect (including death!)", nullptr},
+    {"Make an NPC (or PC) action queue", nullptr},
+    {"Store information about PC / party", nullptr},
+    {"Turn lights on or off", nullptr},
+    {"Speak string / floating text / send msg", nullptr},
+    {"Sound objects, ambient sound, music", nullptr},
+    {"Set PC's subrace and / or deity", nullptr},
+    {"Henchmen and other followers", nullptr},
+    {"Cutscenes", nullptr},
+    {"Miscellaneous functions", nullptr},
+    {"Delay the next thing you script", Open<Tdelaycommand>},
+    {"Make an 'if THIS then THAT condition'", nullptr},
+};
+
+QString Caption(int delaySeconds) {
+  QString caption = "Event / action chooser";
+  if (delaySeconds == 0) return caption;
+  return caption + " - next thing you script is delayed by " + QString::number(delaySeconds) +
+         (delaySeconds == 1 ? " second" : " seconds");
+}
+
+}  // namespace
+
+Teventchooser::Teventchooser(QWidget* opener, Flow& flow) : Dialog(opener), flow_(flow) {
+  ui_.setupUi(form());
+  ui_.eventgroup->setItems(Names(kRows));
+  ui_.ifpanel->setVisible(flow.script().NestingLevel() > 0);
+  AddMainButton("SCRIPT", [this] { OpenChosenRow(); });
+  AddButton("Close", [this] { accept(); });
+}
+
+void Teventchooser::Activate() {
+  const Script& script = flow_.script();
+  setWindowTitle(Caption(script.DelaySeconds));
+  ui_.delayPicture->setVisible(script.DelaySeconds > 0);
+  ui_.eventgroup->setCurrentIndex(-1);
+  ui_.ifcounter->setText(QString::number(script.NestingLevel()));
+  ui_.ifpanel->setVisible(script.NestingLevel() > 0);
+  FocusFirstControl();
+}
+
+QPoint Teventchooser::Anchor(const QRect& mainWindow) const {
+  // It stays open while the script grows, so it keeps to the right of the text.
+  return {mainWindow.right() - width() / 2, mainWindow.center().y()};
+}
+
+void Teventchooser::OpenChosenRow() {
+  const int row = ui_.eventgroup->currentIndex();
+  if (row >= 0 && kRows[row].OpenDialog) kRows[row].OpenDialog(flow_);
+}
+
+}  // namespace wrenfold

@@ -1,0 +1,142 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScreen>
+
+#include "app/action_chooser.h"
+#include "platform/script_file.h"
+#include "shell/confirm_clear.h"
+#include "shell/if_warning.h"
+#include "widgets/controls.h"
+#include "widgets/manners.h"
+#include "widgets/prompts.h"
+
+namespace wrenfold {
+
+Tmain::Tmain() {
+  ui_.setupUi(this);
+  ui_.calledfrom->addItems(Names(Events()));
+  TeachManners(*centralWidget());
+  Clear();
+
+  connect(&flow_, &Flow::ScriptChanged, this, [this] { ui_.scriptwindow->Show(script_); });
+  connect(&flow_, &Flow::MainWindowActivated, this,
+          [this] { ui_.conditional->setCurrentIndex(-1); });
+
+  connect(ui_.scripttype, &QComboBox::activated, this,
+          [this](int row) { ChooseScriptType(static_cast<ScriptType>(row)); });
+  connect(ui_.calledfrom, &QComboBox::activated, this,
+          [this](int row) { ChooseEvent(static_cast<Event>(row)); });
+  connect(ui_.conditional, &QComboBox::activated, this, &Tmain::ChooseCheck);
+  connect(ui_.addMoreButton, &QPushButton::clicked, this, &Tmain::AddMore);
+
+  connect(ui_.copyButton, &QPushButton::clicked, this, &Tmain::Copy);
+  connect(ui_.saveAction, &QAction::triggered, this, &Tmain::Save);
+  connect(ui_.clearButton, &QPushButton::clicked, this, &Tmain::ConfirmClear);
+  connect(ui_.clearAction, &QAction::triggered, this, &Tmain::ConfirmClear);
+
+  connect(ui_.exitButton, &QPushButton::clicked, this, &Tmain::close);
+  connect(ui_.exitAction, &QAction::triggered, this, &Tmain::close);
+
+  connect(ui_.notOnlyPCsAction, &QAction::toggled, this,
+          [this](bool checked) { script_.FiresOnlyForPCs = !checked; });
+
+  resize(sizeHint());
+  move(screen()->availableGeometry().center() - rect().center());
+}
+
+QSize Tmain::sizeHint() const {
+  // Wide enough that the script shows beside a dialog.
+  const QSize roomy(170 * fontMetrics().averageCharWidth(), 44 * fontMetrics().lineSpacing());
+  return roomy.boundedTo(screen()->availableSize() * 0.9);
+}
+
+void Tmain::ChooseScriptType(ScriptType type) {
+  ResetChoices();
+  EmitSkeleton(script_, type);
+  ui_.scriptwindow->Show(script_);
+  ui_.scripttype->setEnabled(false);
+
+  switch (type) {
+    case ScriptType::Conditional:
+      ui_.conditional->show();
+      ui_.conditional->setFocus();
+      break;
+
+    case ScriptType::Normal:
+      ui_.normalpanel->show();
+      ui_.calledfrom->setFocus();
+      break;
+
+    case ScriptType::Forge:
+      break;
+
+    case ScriptType::UniquePower:
+      OpenActionChooser();
+      break;
+
+    case ScriptType::Acquire:
+      break;
+  }
+}
+
+void Tmain::ChooseEvent(Event event) {
+  EmitEvent(script_, event);
+  ui_.calledfrom->setEnabled(false);
+  OpenActionChooser();
+}
+
+void Tmain::ChooseCheck(int) {}
+
+void Tmain::AddMore() { OpenActionChooser(); }
+
+void Tmain::OpenActionChooser() {
+  ui_.notOnlyPCsAction->setEnabled(false);
+  connect(flow_.Open<Teventchooser>(flow_), &Dialog::Closed, this, [this] {
+    ui_.addMoreButton->show();
+    ui_.copyButton->setFocus();
+  });
+}
+
+void Tmain::Copy() {
+  if (script_.NestingLevel() > 0) {
+    flow_.Open<Tifwarning>();
+    return;
+  }
+  ui_.scriptwindow->selectAll();
+  QApplication::clipboard()->setText(ToQString(WholeText(script_)));
+}
+
+void Tmain::Save() {
+  ChooseScriptFile(this, FileUse::Save, [this](const QString& path) {
+    if (const auto reason = SaveScriptFile(path, ToQString(WholeText(script_)))) {
+      ReportError(this, "The script was not saved", *reason);
+    }
+  });
+}
+
+void Tmain::ConfirmClear() {
+  connect(flow_.Open<Tconfirmclear>(), &QDialog::accepted, this, &Tmain::Clear);
+}
+
+void Tmain::Clear() {
+  script_ = {};
+  ui_.scriptwindow->Show(script_);
+  ResetChoices();
+  ui_.scripttype->setEnabled(true);
+  ui_.scripttype->setCurrentIndex(-1);
+  ui_.scripttype->setFocus();
+  ui_.notOnlyPCsAction->setChecked(false);
+  ui_.notOnlyPCsAction->setEnabled(true);
+}
+
+void Tmain::ResetChoices() {
+  ui_.conditional->hide();
+  ui_.normalpanel->hide();
+  ui_.calledfrom->setEnabled(true);
+  ui_.calledfrom->setCurrentIndex(-1);
+  ui_.addMoreButton->hide();
+}
+
+}  // namespace wrenfold

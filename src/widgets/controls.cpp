@@ -1,0 +1,38 @@
+#include "widgets/controls.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <algorithm>
+
+namespace wrenfold {
+
+std::string Typed(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+bool AnyChecked(const QList<QCheckBox*>& boxes) {
+  return std::ranges::any_of(boxes, &QCheckBox::isChecked);
+}
+
+void ExcludeEachOther(const QList<QCheckBox*>& boxes) {
+  for (QCheckBox* box : boxes) {
+    QObject::connect(box, &QCheckBox::toggled, box, [box, boxes](bool checked) {
+      for (QCheckBox* other : boxes) {
+        if (checked && other != box) other->setChecked(false);
+      }
+    });
+  }
+}
+
+void EnableWhileChecked(QCheckBox* box, const QList<QWidget*>& widgets) {
+  for (QWidget* widget : widgets) {
+    widget->setEnabled(box->isChecked());
+    QObject::connect(box, &QCheckBox::toggled, widget, &QWidget::setEnabled);
+  }
+}
+
+void DisableWhileAnyChecked(const QList<QCheckBox*>& boxes, QWidget* widget) {
+  const auto update = [boxes, widget] { widget->setEnabled(!AnyChecked(boxes)); };
+  for (QCheckBox* box : boxes) QObject::connect(box, &QCheckBox::toggled, widget, update);
+  update();
+}
+
+}  // namespace wrenfold

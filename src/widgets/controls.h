@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <string>
+#include <string_view>
+
+class QCheckBox;
+class QLineEdit;
+class QWidget;
+
+namespace wrenfold {
+
+inline QString ToQString(std::string_view text) { return QString::fromUtf8(text); }
+
+/// What the user has typed.
+std::string Typed(const QLineEdit* edit);
+
+/// The items of a list: the `Name` of each row of a table, or the rows themselves if they are
+/// texts.
+template <typename Table>
+QStringList Names(const Table& table) {
+  QStringList names;
+  for (const auto& row : table) {
+    if constexpr (requires { row.Name; }) {
+      names << ToQString(row.Name);
+    } else {
+      names << ToQString(row);
+    }
+  }
+  return names;
+}
+
+bool AnyChecked(const QList<QCheckBox*>& boxes);
+
+/// Checking one box unchecks the others. All may be unchecked.
+void ExcludeEachOther(const QList<QCheckBox*>& boxes);
+
+/// The widgets are enabled exactly while the box is checked.
+void EnableWhileChecked(QCheckBox* box, const QList<QWidget*>& widgets);
+
+/// The widget is enabled exactly while none of the boxes is checked.
+void DisableWhileAnyChecked(const QList<QCheckBox*>& boxes, QWidget* widget);
+
+}  // namespace wrenfold

@@ -1,0 +1,63 @@
+#include "widgets/manners.h"
+
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLayout>
+#include <QScrollArea>
+
+namespace wrenfold {
+namespace {
+
+class WheelGuard : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* field, QEvent* event) override {
+    if (event->type() != QEvent::Wheel || static_cast<QWidget*>(field)->hasFocus()) return false;
+    event->ignore();  // The form scrolls instead.
+    return true;
+  }
+};
+
+void Collect(QWidget& widget, QList<QWidget*>& controls);
+
+void Collect(const QLayout& layout, QList<QWidget*>& controls) {
+  for (int i = 0; i < layout.count(); ++i) {
+    QLayoutItem& item = *layout.itemAt(i);
+    if (item.widget()) Collect(*item.widget(), controls);
+    if (item.layout()) Collect(*item.layout(), controls);
+  }
+}
+
+void Collect(QWidget& widget, QList<QWidget*>& controls) {
+  if (widget.focusPolicy() != Qt::NoFocus) controls << &widget;
+  if (auto* scroller = qobject_cast<QScrollArea*>(&widget)) Collect(*scroller->widget(), controls);
+  if (widget.layout()) Collect(*widget.layout(), controls);
+}
+
+}  // namespace
+
+QList<QWidget*> ControlsInReadingOrder(QWidget& parent) {
+  QList<QWidget*> controls;
+  Collect(parent, controls);
+  return controls;
+}
+
+void TeachManners(QWidget& window) {
+  auto* guard = new WheelGuard(&window);
+  QWidget* previous = nullptr;
+  for (QWidget* control : ControlsInReadingOrder(window)) {
+    if (previous) QWidget::setTabOrder(previous, control);
+    previous = control;
+
+    if (qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control) ||
+        qobject_cast<QAbstractSlider*>(control)) {
+      control->setFocusPolicy(Qt::StrongFocus);
+      control->installEventFilter(guard);
+    }
+  }
+}
+
+}  // namespace wrenfold

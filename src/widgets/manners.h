@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+namespace wrenfold {
+
+/// The widgets that can take the focus, hidden ones included, in the order of their layouts.
+QList<QWidget*> ControlsInReadingOrder(QWidget& parent);
+
+/// Makes Tab follow the reading order, and keeps the wheel from altering a field without focus.
+void TeachManners(QWidget& window);
+
+}  // namespace wrenfold

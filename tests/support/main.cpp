@@ -1,0 +1,22 @@
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+int main(int argc, char* argv[]) {
+  testing::InitGoogleMock(&argc, argv);
+
+  // No display, the smallest screen that we support, and none of the user's own settings.
+  const QTemporaryDir home;
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TESTS_FOLDER "/support/screen.json");
+  qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+  qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+
+  static const QtMessageHandler print = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.startsWith("This plugin does not support")) print(type, context, message);
+      });
+
+  const QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
