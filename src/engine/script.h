@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct Block {
   PCBinding BindingBefore = PCBinding::Unknown;
   bool BindingChanged = false;
   bool InElse = false;
+  /// The faces of the die that one of its tests has rolled. Its later tests compare the same roll.
+  std::optional<int> ChainDie;
   /// One description in plain English for each branch so far.
   Lines InspectorLines;
 };
