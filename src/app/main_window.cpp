@@ -7,6 +7,8 @@
 #include "app/action_chooser.h"
 #include "platform/script_file.h"
 #include "shell/confirm_clear.h"
+#include "shell/help_doc.h"
+#include "shell/help_windows.h"
 #include "shell/if_warning.h"
 #include "widgets/controls.h"
 #include "widgets/manners.h"
@@ -35,6 +37,14 @@ Tmain::Tmain() {
   connect(ui_.saveAction, &QAction::triggered, this, &Tmain::Save);
   connect(ui_.clearButton, &QPushButton::clicked, this, &Tmain::ConfirmClear);
   connect(ui_.clearAction, &QAction::triggered, this, &Tmain::ConfirmClear);
+
+  connect(ui_.needHelpButton, &QPushButton::clicked, this,
+          [this] { flow_.Open<Tnormscripthelp>(); });
+  connect(ui_.howToUseAction, &QAction::triggered, this, [this] { flow_.Open<Tusehow>(); });
+  connect(ui_.generatedCodeAction, &QAction::triggered, this, [this] { flow_.Open<Tcodegen>(); });
+  connect(ui_.doOnceAction, &QAction::triggered, this, [this] { flow_.Open<Tonce_tut>(); });
+  connect(ui_.conceptsAction, &QAction::triggered, this, [this] { flow_.Open<Tconcept_help>(); });
+  connect(ui_.aboutAction, &QAction::triggered, this, [this] { flow_.Open<Thelpdoc>(); });
 
   connect(ui_.exitButton, &QPushButton::clicked, this, &Tmain::close);
   connect(ui_.exitAction, &QAction::triggered, this, &Tmain::close);

@@ -1,0 +1,7 @@
+int StartingConditional()
+{
+object oPC = GetPCSpeaker();
+string sMarker = GetTag(OBJECT_SELF);
+
+return GetLocalInt(oPC, sMarker) == 0;
+}
