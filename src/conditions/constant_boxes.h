@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QGroupBox>
+#include <vector>
+
+#include "engine/game/constant.h"
+
+class QCheckBox;
+
+namespace wrenfold {
+
+/// A check box for each row of a table, of which any number may be ticked.
+class ConstantBoxes : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+  void Fill(ConstantTable table);
+
+  /// The ticked constants, in the order of the table.
+  std::vector<std::string_view> Ticked() const;
+
+ private:
+  std::vector<std::pair<QCheckBox*, std::string_view>> boxes_;
+};
+
+}  // namespace wrenfold
