@@ -1,9 +1,16 @@
 #include "app/action_chooser.h"
 
+#include "actions/applyvisual.h"
+#include "actions/damage_pc.h"
 #include "actions/delay.h"
+#include "actions/destroyobject.h"
+#include "actions/effect.h"
 #include "actions/give_item.h"
 #include "actions/give_stuff.h"
+#include "actions/lights_onoff.h"
+#include "actions/openlock.h"
 #include "actions/take_stuff.h"
+#include "actions/teleport_pc.h"
 #include "widgets/controls.h"
 
 namespace wrenfold {
@@ -30,18 +37,18 @@ constexpr Row kRows[] = {
     {"Spawn in creature", nullptr},
     {"Spawn in placeable (eg portal)", nullptr},
     {"Start conversation with PC", nullptr},
-    {"Teleport PC", nullptr},
-    {"Apply visual effect", nullptr},
-    {"Destroy object(s)", nullptr},
+    {"Teleport PC", Open<Tteleport>},
+    {"Apply visual effect", Open<Tvfx>},
+    {"Destroy object(s)", Open<Tdestroyobj>},
     {"Add journal entry", nullptr},
     {"Create item in somebody's inventory", Open<Tgiveitem>},
-    {"Deal damage to someone", nullptr},
+    {"Deal damage to someone", Open<Tdamagepc>},
     {"Make someone cast a spell", nullptr},
-    {"Lock/unlock/open/close something", nullptr},
-    {"Apply an effect (including death!)", nullptr},
+    {"Lock/unlock/open/close something", Open<Tlockopen>},
+    {"Apply an effect (including death!)", Open<Tapplyeffect>},
     {"Make an NPC (or PC) action queue", nullptr},
     {"Store information about PC / party", nullptr},
-    {"Turn lights on or off", nullptr},
+    {"Turn lights on or off", Open<Tlights>},
     {"Speak string / floating text / send msg", nullptr},
     {"Sound objects, ambient sound, music", nullptr},
     {"Set PC's subrace and / or deity", nullptr},
