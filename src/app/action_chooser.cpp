@@ -1,6 +1,10 @@
 #include "app/action_chooser.h"
 
+#include "actions/actionqueue.h"
 #include "actions/applyvisual.h"
+#include "actions/cast_spell.h"
+#include "actions/communication.h"
+#include "actions/cutscene.h"
 #include "actions/damage_pc.h"
 #include "actions/delay.h"
 #include "actions/destroyobject.h"
@@ -8,9 +12,12 @@
 #include "actions/give_item.h"
 #include "actions/give_stuff.h"
 #include "actions/lights_onoff.h"
+#include "actions/misc.h"
 #include "actions/openlock.h"
+#include "actions/sound_object.h"
 #include "actions/take_stuff.h"
 #include "actions/teleport_pc.h"
+#include "shell/help_windows.h"
 #include "widgets/controls.h"
 
 namespace wrenfold {
@@ -19,6 +26,11 @@ namespace {
 template <typename Window>
 void Open(Flow& flow) {
   flow.Open<Window>();
+}
+
+void OpenCastSpell(Flow& flow) {
+  QObject::connect(flow.Open<Tcastspell>(), &Tcastspell::FakeSpellHelpRequested, &flow,
+                   [&flow] { flow.Open<Tfakespelldoc>(); });
 }
 
 struct Row {
@@ -43,18 +55,18 @@ constexpr Row kRows[] = {
     {"Add journal entry", nullptr},
     {"Create item in somebody's inventory", Open<Tgiveitem>},
     {"Deal damage to someone", Open<Tdamagepc>},
-    {"Make someone cast a spell", nullptr},
+    {"Make someone cast a spell", OpenCastSpell},
     {"Lock/unlock/open/close something", Open<Tlockopen>},
     {"Apply an effect (including death!)", Open<Tapplyeffect>},
-    {"Make an NPC (or PC) action queue", nullptr},
+    {"Make an NPC (or PC) action queue", Open<Tqueue>},
     {"Store information about PC / party", nullptr},
     {"Turn lights on or off", Open<Tlights>},
-    {"Speak string / floating text / send msg", nullptr},
-    {"Sound objects, ambient sound, music", nullptr},
+    {"Speak string / floating text / send msg", Open<Tcommunicationform>},
+    {"Sound objects, ambient sound, music", Open<Tsoundobject>},
     {"Set PC's subrace and / or deity", nullptr},
     {"Henchmen and other followers", nullptr},
-    {"Cutscenes", nullptr},
-    {"Miscellaneous functions", nullptr},
+    {"Cutscenes", Open<Tcutscene>},
+    {"Miscellaneous functions", Open<Tmisc>},
     {"Delay the next thing you script", Open<Tdelaycommand>},
     {"Make an 'if THIS then THAT condition'", nullptr},
 };

@@ -90,6 +90,7 @@ void DeclareTarget(Script& script) { Declare(script, "object oTarget;"); }
 void DeclareLocation(Script& script) { Declare(script, "location lTarget;"); }
 void DeclareCaster(Script& script) { Declare(script, "object oCaster;"); }
 void DeclareSpawn(Script& script) { Declare(script, "object oSpawn;"); }
+void DeclareOwner(Script& script) { Declare(script, "object oOwner;"); }
 
 void DefineCreateItemOnObjectVoid(Script& script) {
   const Lines function = {

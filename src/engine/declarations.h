@@ -33,6 +33,7 @@ void DeclareTarget(Script& script);
 void DeclareLocation(Script& script);
 void DeclareCaster(Script& script);
 void DeclareSpawn(Script& script);
+void DeclareOwner(Script& script);
 
 // `DelayCommand` takes only a call that returns nothing.
 void DefineCreateItemOnObjectVoid(Script& script);
