@@ -1,9 +1,14 @@
 #include "app/action_chooser.h"
 
 #include "actions/actionqueue.h"
+#include "actions/adjust_alignment.h"
+#include "actions/adjust_reputation.h"
 #include "actions/applyvisual.h"
+#include "actions/attack_pc.h"
 #include "actions/cast_spell.h"
 #include "actions/communication.h"
+#include "actions/companion.h"
+#include "actions/conversation.h"
 #include "actions/cutscene.h"
 #include "actions/damage_pc.h"
 #include "actions/delay.h"
@@ -11,10 +16,16 @@
 #include "actions/effect.h"
 #include "actions/give_item.h"
 #include "actions/give_stuff.h"
+#include "actions/journal_entry.h"
+#include "actions/level_up.h"
 #include "actions/lights_onoff.h"
+#include "actions/merchant.h"
 #include "actions/misc.h"
 #include "actions/openlock.h"
+#include "actions/set_local_variable.h"
 #include "actions/sound_object.h"
+#include "actions/store_info.h"
+#include "actions/subrace_deity.h"
 #include "actions/take_stuff.h"
 #include "actions/teleport_pc.h"
 #include "shell/help_windows.h"
@@ -33,6 +44,13 @@ void OpenCastSpell(Flow& flow) {
                    [&flow] { flow.Open<Tfakespelldoc>(); });
 }
 
+void OpenCompanion(Flow& flow) {
+  auto* companion = flow.Open<Tcompanion>();
+  QObject::connect(companion, &Tcompanion::LevelUpRequested, &flow, [&flow, companion] {
+    QObject::connect(flow.Open<Tlevelup>(), &QDialog::accepted, companion, &QDialog::accept);
+  });
+}
+
 struct Row {
   std::string_view Name;
   void (*OpenDialog)(Flow&);
@@ -41,30 +59,30 @@ struct Row {
 constexpr Row kRows[] = {
     {"Give item(s) / XP / gold", Open<Tgivestuff>},
     {"Take item(s) / XP / gold", Open<Ttakestuff>},
-    {"Adjust reputation", nullptr},
-    {"Adjust alignment", nullptr},
-    {"Set local variable(s)", nullptr},
-    {"Start merchant", nullptr},
-    {"Attack PC", nullptr},
+    {"Adjust reputation", Open<Trepadjust>},
+    {"Adjust alignment", Open<Tadjalignment>},
+    {"Set local variable(s)", Open<Tlocvar>},
+    {"Start merchant", Open<Tmerchant>},
+    {"Attack PC", Open<Tattack>},
     {"Spawn in creature", nullptr},
     {"Spawn in placeable (eg portal)", nullptr},
-    {"Start conversation with PC", nullptr},
+    {"Start conversation with PC", Open<Tconversation>},
     {"Teleport PC", Open<Tteleport>},
     {"Apply visual effect", Open<Tvfx>},
     {"Destroy object(s)", Open<Tdestroyobj>},
-    {"Add journal entry", nullptr},
+    {"Add journal entry", Open<Tentryupdate>},
     {"Create item in somebody's inventory", Open<Tgiveitem>},
     {"Deal damage to someone", Open<Tdamagepc>},
     {"Make someone cast a spell", OpenCastSpell},
     {"Lock/unlock/open/close something", Open<Tlockopen>},
     {"Apply an effect (including death!)", Open<Tapplyeffect>},
     {"Make an NPC (or PC) action queue", Open<Tqueue>},
-    {"Store information about PC / party", nullptr},
+    {"Store information about PC / party", Open<Tstoreinfo>},
     {"Turn lights on or off", Open<Tlights>},
     {"Speak string / floating text / send msg", Open<Tcommunicationform>},
     {"Sound objects, ambient sound, music", Open<Tsoundobject>},
-    {"Set PC's subrace and / or deity", nullptr},
-    {"Henchmen and other followers", nullptr},
+    {"Set PC's subrace and / or deity", Open<Tsubrace_deity>},
+    {"Henchmen and other followers", OpenCompanion},
     {"Cutscenes", Open<Tcutscene>},
     {"Miscellaneous functions", Open<Tmisc>},
     {"Delay the next thing you script", Open<Tdelaycommand>},

@@ -8,6 +8,11 @@ namespace wrenfold {
 
 std::string Typed(const QLineEdit* edit) { return edit->text().toStdString(); }
 
+std::optional<std::string> TypedIfChecked(const QCheckBox* box, const QLineEdit* edit) {
+  if (!box->isChecked()) return std::nullopt;
+  return Typed(edit);
+}
+
 bool AnyChecked(const QList<QCheckBox*>& boxes) {
   return std::ranges::any_of(boxes, &QCheckBox::isChecked);
 }
@@ -20,6 +25,11 @@ void ExcludeEachOther(const QList<QCheckBox*>& boxes) {
       }
     });
   }
+}
+
+void KeepOpposite(QCheckBox* first, QCheckBox* second) {
+  QObject::connect(first, &QCheckBox::toggled, second, [=](bool on) { second->setChecked(!on); });
+  QObject::connect(second, &QCheckBox::toggled, first, [=](bool on) { first->setChecked(!on); });
 }
 
 void EnableWhileChecked(QCheckBox* box, const QList<QWidget*>& widgets) {

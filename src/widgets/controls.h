@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ inline QString ToQString(std::string_view text) { return QString::fromUtf8(text)
 
 /// What the user has typed.
 std::string Typed(const QLineEdit* edit);
+/// The same for an edit that counts only while its box is checked.
+std::optional<std::string> TypedIfChecked(const QCheckBox* box, const QLineEdit* edit);
 
 /// The items of a list: the `Name` of each row of a table, or the rows themselves if they are
 /// texts.
@@ -35,6 +38,9 @@ bool AnyChecked(const QList<QCheckBox*>& boxes);
 
 /// Checking one box unchecks the others. All may be unchecked.
 void ExcludeEachOther(const QList<QCheckBox*>& boxes);
+
+/// Exactly one of the two is checked: clicking either turns both over.
+void KeepOpposite(QCheckBox* first, QCheckBox* second);
 
 /// The widgets are enabled exactly while the box is checked.
 void EnableWhileChecked(QCheckBox* box, const QList<QWidget*>& widgets);

@@ -104,7 +104,7 @@ void WizardTest::EnterIf() {
 }
 
 void WizardTest::ExpectAction(const QString& row, const std::function<void()>& fillAndSend,
-                              const ActionTexts& expected) {
+                              const ActionTexts& expected, Event event) {
   const auto written = [&] {
     OpenAction(row);
     fillAndSend();
@@ -112,14 +112,14 @@ void WizardTest::ExpectAction(const QString& row, const std::function<void()>& f
     return Added();
   };
 
-  StartNormalScript();
+  StartNormalScript(event);
   EXPECT_EQ(written(), expected.Plain);
 
-  StartNormalScript();
+  StartNormalScript(event);
   EnterIf();
   EXPECT_EQ(written(), InsideIf(expected.Plain)) << "inside an if";
 
-  StartNormalScript();
+  StartNormalScript(event);
   SetDelay(3);
   EXPECT_EQ(written(), expected.Delayed);
 

@@ -15,7 +15,7 @@ class Tmain;
 
 /// What one use of an action dialog appends, in each place where an action can stand.
 struct ActionTexts {
-  /// In a script called from a conversation. Inside an `if`, the same is expected one level deeper,
+  /// In a normal script. Inside an `if`, the same is expected one level deeper,
   /// with the declarations at the top.
   std::string Plain;
   /// The same with a delay of 3 seconds.
@@ -59,7 +59,7 @@ class WizardTest : public testing::Test {
 
   /// `fillAndSend` fills in the row's dialog and leaves it by its Okay button.
   void ExpectAction(const QString& row, const std::function<void()>& fillAndSend,
-                    const ActionTexts& expected);
+                    const ActionTexts& expected, Event event = Event::Conversation);
 
   /// Clicks the button and expects the warning, one beep, no new line, and the dialog still open.
   void ExpectRejected(const QString& button, const std::string& warning);

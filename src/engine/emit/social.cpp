@@ -38,6 +38,13 @@ void EmitAdjustAlignment(Script& script, const GameConstant& direction, int amou
   AddAction(script, "AdjustAlignment(oPC, {}, {});", direction.Constant, amount);
 }
 
+void EmitSetSubraceDeity(Script& script, const std::optional<std::string>& subrace,
+                         const std::optional<std::string>& deity) {
+  RequirePC(script);
+  if (subrace) AddAction(script, "SetSubRace(oPC, {});", Quote(*subrace));
+  if (deity) AddAction(script, "SetDeity(oPC, {});", Quote(*deity));
+}
+
 void EmitAttackPC(Script& script, const ObjectRef& attacker) {
   RequirePC(script);
   EmitIncludeGeneric(script);

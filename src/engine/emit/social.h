@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,7 @@
 #include "engine/objects.h"
 #include "engine/script.h"
 
-// How the world regards the PC, and what it starts with him.
+// The PC's standing in the world, and the PC's dealings with it.
 namespace wrenfold {
 
 /// Changes how the faction of `member` views the PC. The item's target views the item's user.
@@ -16,6 +17,10 @@ void EmitAdjustReputation(Script& script, const ObjectRef& member, int amount);
 /// The ways in which an alignment can be moved.
 ConstantTable AlignmentDirections();
 void EmitAdjustAlignment(Script& script, const GameConstant& direction, int amount);
+
+/// Sets those that are given; an empty text clears what the PC had.
+void EmitSetSubraceDeity(Script& script, const std::optional<std::string>& subrace,
+                         const std::optional<std::string>& deity);
 
 void EmitAttackPC(Script& script, const ObjectRef& attacker);
 
