@@ -24,6 +24,8 @@
 #include "actions/openlock.h"
 #include "actions/set_local_variable.h"
 #include "actions/sound_object.h"
+#include "actions/spawn_creature.h"
+#include "actions/spawn_placeable.h"
 #include "actions/store_info.h"
 #include "actions/subrace_deity.h"
 #include "actions/take_stuff.h"
@@ -64,8 +66,8 @@ constexpr Row kRows[] = {
     {"Set local variable(s)", Open<Tlocvar>},
     {"Start merchant", Open<Tmerchant>},
     {"Attack PC", Open<Tattack>},
-    {"Spawn in creature", nullptr},
-    {"Spawn in placeable (eg portal)", nullptr},
+    {"Spawn in creature", Open<Tcrspawn>},
+    {"Spawn in placeable (eg portal)", Open<Tplspawn>},
     {"Start conversation with PC", Open<Tconversation>},
     {"Teleport PC", Open<Tteleport>},
     {"Apply visual effect", Open<Tvfx>},

@@ -115,6 +115,10 @@ bool Dialog::RunFault(const QString& warning) {
   return false;
 }
 
+int Dialog::LeastWidth() const {
+  return kLeastWidthInCharacters * fontMetrics().averageCharWidth();
+}
+
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::LayoutRequest) {
     const int oldWidth = width();
@@ -126,9 +130,8 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
 
 void Dialog::FitToContent() {
   // Never narrower than before: a window that breathes is hard to work in.
-  contentWidth_ =
-      std::max({contentWidth_, form_->sizeHint().width(), footer_->minimumSizeHint().width(),
-                kLeastWidthInCharacters * fontMetrics().averageCharWidth()});
+  contentWidth_ = std::max(
+      {contentWidth_, form_->sizeHint().width(), footer_->minimumSizeHint().width(), LeastWidth()});
   const QRect room = Room();
   const int formWidth = std::min(contentWidth_, room.width());
   const int footerHeight = HeightAt(*footer_, formWidth);

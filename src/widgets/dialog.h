@@ -58,6 +58,8 @@ class Dialog : public QDialog {
 
   /// Where the window's centre goes: by default, on the centre of the main window.
   virtual QPoint Anchor(const QRect& mainWindow) const { return mainWindow.center(); }
+  /// By default, enough for a note to read well however narrow the form is.
+  virtual int LeastWidth() const;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "actions/spawn_dialog.h"
+
+namespace wrenfold {
+
+class Tplspawn : public SpawnDialog {
+ public:
+  Tplspawn(Script& script, QWidget* opener);
+};
+
+}  // namespace wrenfold
