@@ -21,6 +21,11 @@ class WheelGuard : public QObject {
   }
 };
 
+/// Some styles open a list as a menu, which fills the screen and has no scroll bar.
+void ScrollIfLong(QComboBox& list) {
+  if (list.count() > list.maxVisibleItems()) list.setStyleSheet("QComboBox { combobox-popup: 0 }");
+}
+
 void Collect(QWidget& widget, QList<QWidget*>& controls);
 
 void Collect(const QLayout& layout, QList<QWidget*>& controls) {
@@ -57,6 +62,7 @@ void TeachManners(QWidget& window) {
       control->setFocusPolicy(Qt::StrongFocus);
       control->installEventFilter(guard);
     }
+    if (auto* list = qobject_cast<QComboBox*>(control)) ScrollIfLong(*list);
   }
 }
 

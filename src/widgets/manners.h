@@ -9,7 +9,8 @@ namespace wrenfold {
 /// The widgets that can take the focus, hidden ones included, in the order of their layouts.
 QList<QWidget*> ControlsInReadingOrder(QWidget& parent);
 
-/// Makes Tab follow the reading order, and keeps the wheel from altering a field without focus.
+/// Makes Tab follow the reading order, keeps the wheel from altering a field without focus, and
+/// gives a long list a scroll bar.
 void TeachManners(QWidget& window);
 
 }  // namespace wrenfold
