@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/action_chooser.h"
+#include "app/checks.h"
 #include "platform/script_file.h"
 #include "shell/confirm_clear.h"
 #include "shell/help_doc.h"
@@ -97,7 +98,7 @@ void Tmain::ChooseEvent(Event event) {
   OpenActionChooser();
 }
 
-void Tmain::ChooseCheck(int) {}
+void Tmain::ChooseCheck(int row) { OpenCheck(flow_, row); }
 
 void Tmain::AddMore() { OpenActionChooser(); }
 

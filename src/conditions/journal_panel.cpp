@@ -15,8 +15,12 @@ void JournalPanel::Reword(const QString& lead, const QString& reached, const QSt
   ui_.below->setText(below);
 }
 
+bool JournalPanel::AnythingTyped() const {
+  return !Typed(ui_.journaltag).empty() || ui_.journalID->value() != ui_.journalID->minimum();
+}
+
 std::optional<JournalCondition> JournalPanel::Chosen() const {
-  if (!HasTag() || !AnyChecked({ui_.reached, ui_.below})) return std::nullopt;
+  if (Typed(ui_.journaltag).empty() || !AnyChecked({ui_.reached, ui_.below})) return std::nullopt;
   return JournalCondition{Typed(ui_.journaltag), ui_.reached->isChecked(), ui_.journalID->value()};
 }
 

@@ -15,7 +15,7 @@ class JournalPanel : public QWidget {
 
   void Reword(const QString& lead, const QString& reached, const QString& below);
 
-  bool HasTag() const { return !ui_.journaltag->text().isEmpty(); }
+  bool AnythingTyped() const;
   /// Nothing without a tag, or while neither box is ticked.
   std::optional<JournalCondition> Chosen() const;
 

@@ -1,5 +1,6 @@
 #include "widgets/dialog.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QPushButton>
@@ -160,6 +161,8 @@ void Dialog::FocusFirstControl() {
   for (QWidget* control : ControlsInReadingOrder(*form_)) {
     if (control->isVisibleTo(this) && control->isEnabled() &&
         !qobject_cast<QPushButton*>(control) && (control->focusPolicy() & Qt::TabFocus)) {
+      // Typing replaces a number, rather than adding digits to it.
+      if (auto* number = qobject_cast<QAbstractSpinBox*>(control)) number->selectAll();
       return control->setFocus();
     }
   }

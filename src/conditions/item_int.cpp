@@ -1,0 +1,34 @@
+#include "conditions/item_int.h"
+
+#include "engine/emit/checks.h"
+#include "engine/game/character.h"
+#include "widgets/controls.h"
+
+namespace wrenfold {
+
+Titemint::Titemint(Script& script, QWidget* opener)
+    : ScriptDialog(script, opener, Buttons::OkayCancel) {
+  ui_.setupUi(form());
+  ui_.paletteButton->WriteTagInto(ui_.tag);
+  ui_.slot->addItems(Names(InventorySlots()));
+  EnableWhileChecked(ui_.equipped, {ui_.slot});
+  DisableWhileAnyChecked({ui_.equipped}, ui_.holder);
+}
+
+bool Titemint::Send() {
+  const std::string tag = Typed(ui_.tag);
+  const bool equipped = ui_.equipped->isChecked();
+  const bool wholeParty = ui_.holder->currentIndex() == 1;
+  const bool untouched = tag.empty() && !equipped && !wholeParty;
+  if (untouched) return true;
+  if (tag.empty()) return RunFault();
+
+  if (equipped) {
+    EmitEquippedCheck(script(), tag, InventorySlots()[ui_.slot->currentIndex()].Constant);
+  } else {
+    EmitItemCheck(script(), tag, wholeParty);
+  }
+  return true;
+}
+
+}  // namespace wrenfold
