@@ -17,11 +17,6 @@ Dismissal ChosenDismissal(const QCheckBox* release, const QCheckBox* destroy) {
   return destroy->isChecked() ? Dismissal::Destroy : Dismissal::Release;
 }
 
-std::optional<int> ChosenSeconds(const QCheckBox* temporary, const QSpinBox* seconds) {
-  if (!temporary->isChecked()) return std::nullopt;
-  return seconds->value();
-}
-
 }  // namespace
 
 Tcompanion::Tcompanion(Script& script, QWidget* opener)
@@ -111,9 +106,9 @@ CompanionActions Tcompanion::ChosenActions() const {
       .SummonAnimal = ui_.summonanimal->isChecked(),
       .SummonResRef = TypedIfChecked(ui_.summoncreature, ui_.summonresref),
       .SummonVisual = ui_.summonVisual->Chosen(),
-      .SummonSeconds = ChosenSeconds(ui_.summonTemporarily, ui_.summonSeconds),
+      .SummonSeconds = NumberIfChecked(ui_.summonTemporarily, ui_.summonSeconds),
       .Dominate = ChosenObject({{ui_.dominatecreature, ui_.dominatetag}}),
-      .DominateSeconds = ChosenSeconds(ui_.dominateTemporarily, ui_.dominateSeconds),
+      .DominateSeconds = NumberIfChecked(ui_.dominateTemporarily, ui_.dominateSeconds),
   };
 }
 

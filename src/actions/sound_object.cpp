@@ -4,14 +4,6 @@
 #include "widgets/controls.h"
 
 namespace wrenfold {
-namespace {
-
-std::optional<int> NumberIfChecked(const QCheckBox* box, const QSpinBox* number) {
-  if (!box->isChecked()) return std::nullopt;
-  return number->value();
-}
-
-}  // namespace
 
 Tsoundobject::Tsoundobject(Script& script, QWidget* opener)
     : ActionDialog(script, opener, Buttons::OkayCancel) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <algorithm>
 
 namespace wrenfold {
@@ -11,6 +12,11 @@ std::string Typed(const QLineEdit* edit) { return edit->text().toStdString(); }
 std::optional<std::string> TypedIfChecked(const QCheckBox* box, const QLineEdit* edit) {
   if (!box->isChecked()) return std::nullopt;
   return Typed(edit);
+}
+
+std::optional<int> NumberIfChecked(const QCheckBox* box, const QSpinBox* number) {
+  if (!box->isChecked()) return std::nullopt;
+  return number->value();
 }
 
 bool AnyChecked(const QList<QCheckBox*>& boxes) {

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QSpinBox;
 class QWidget;
 
 namespace wrenfold {
@@ -16,8 +17,10 @@ inline QString ToQString(std::string_view text) { return QString::fromUtf8(text)
 
 /// What the user has typed.
 std::string Typed(const QLineEdit* edit);
-/// The same for an edit that counts only while its box is checked.
+
+// The value of a field that counts only while its box is checked.
 std::optional<std::string> TypedIfChecked(const QCheckBox* box, const QLineEdit* edit);
+std::optional<int> NumberIfChecked(const QCheckBox* box, const QSpinBox* number);
 
 /// The items of a list: the `Name` of each row of a table, or the rows themselves if they are
 /// texts.
