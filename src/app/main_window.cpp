@@ -6,6 +6,8 @@
 
 #include "app/action_chooser.h"
 #include "app/checks.h"
+#include "itemscripts/acquire_item.h"
+#include "itemscripts/unique_power.h"
 #include "platform/script_file.h"
 #include "shell/confirm_clear.h"
 #include "shell/help_doc.h"
@@ -84,12 +86,19 @@ void Tmain::ChooseScriptType(ScriptType type) {
       break;
 
     case ScriptType::UniquePower:
-      OpenActionChooser();
+      connect(flow_.Open<Tuniquepower>(), &Dialog::Closed, this, &Tmain::OpenActionChooser);
       break;
 
     case ScriptType::Acquire:
+      OpenAcquirePrologue();
       break;
   }
+}
+
+void Tmain::OpenAcquirePrologue() {
+  auto* prologue = flow_.Open<Tacquire>();
+  connect(prologue, &QDialog::accepted, this, &Tmain::OpenActionChooser);
+  connect(prologue, &QDialog::rejected, this, &Tmain::OfferScriptTypes);
 }
 
 void Tmain::ChooseEvent(Event event) {
@@ -135,11 +144,15 @@ void Tmain::Clear() {
   script_ = {};
   ui_.scriptwindow->Show(script_);
   ResetChoices();
+  OfferScriptTypes();
+  ui_.notOnlyPCsAction->setChecked(false);
+  ui_.notOnlyPCsAction->setEnabled(true);
+}
+
+void Tmain::OfferScriptTypes() {
   ui_.scripttype->setEnabled(true);
   ui_.scripttype->setCurrentIndex(-1);
   ui_.scripttype->setFocus();
-  ui_.notOnlyPCsAction->setChecked(false);
-  ui_.notOnlyPCsAction->setEnabled(true);
 }
 
 void Tmain::ResetChoices() {

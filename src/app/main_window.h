@@ -22,6 +22,7 @@ class Tmain : public QMainWindow {
 
  private:
   void ChooseScriptType(ScriptType type);
+  void OpenAcquirePrologue();
   void ChooseEvent(Event event);
   void ChooseCheck(int row);
   void AddMore();
@@ -32,6 +33,7 @@ class Tmain : public QMainWindow {
   void ConfirmClear();
   void Clear();
 
+  void OfferScriptTypes();
   /// Hides and resets every choice that follows the script type.
   void ResetChoices();
 
