@@ -7,6 +7,8 @@
 #include "app/action_chooser.h"
 #include "app/checks.h"
 #include "itemscripts/acquire_item.h"
+#include "itemscripts/black_smith.h"
+#include "itemscripts/choose_smith.h"
 #include "itemscripts/unique_power.h"
 #include "platform/script_file.h"
 #include "shell/confirm_clear.h"
@@ -66,9 +68,14 @@ QSize Tmain::sizeHint() const {
 }
 
 void Tmain::ChooseScriptType(ScriptType type) {
-  ResetChoices();
-  EmitSkeleton(script_, type);
-  ui_.scriptwindow->Show(script_);
+  // The forge replaces the script only when it writes its own.
+  if (type != ScriptType::Forge) {
+    if (forge_ && forge_->SmithItems != recipesAsRead_) return ConfirmLeavingForge(type);
+    forge_.reset();
+    ResetChoices();
+    EmitSkeleton(script_, type);
+    ui_.scriptwindow->Show(script_);
+  }
   ui_.scripttype->setEnabled(false);
 
   switch (type) {
@@ -83,6 +90,7 @@ void Tmain::ChooseScriptType(ScriptType type) {
       break;
 
     case ScriptType::Forge:
+      OpenForgeChooser();
       break;
 
     case ScriptType::UniquePower:
@@ -93,6 +101,40 @@ void Tmain::ChooseScriptType(ScriptType type) {
       OpenAcquirePrologue();
       break;
   }
+}
+
+void Tmain::OpenForgeChooser() {
+  auto* chooser = flow_.Open<Tchoose_blacksmith>();
+  connect(chooser, &QDialog::rejected, this, &Tmain::OfferScriptTypes);
+  connect(chooser, &Tchoose_blacksmith::NewScriptWanted, this, [this] {
+    forge_ = Forge();
+    OpenForge();
+  });
+  connect(chooser, &Tchoose_blacksmith::ScriptRead, this, [this](const Forge& read) {
+    forge_ = read;
+    recipesAsRead_ = read.SmithItems;
+    // Someone who only looked into a script is free to make another kind.
+    connect(OpenForge(), &Dialog::Closed, this, [this] { ui_.scripttype->setEnabled(true); });
+  });
+}
+
+Dialog* Tmain::OpenForge() {
+  ui_.scripttype->setCurrentIndex(static_cast<int>(ScriptType::Forge));
+  ui_.scripttype->setEnabled(false);
+  auto* forge = flow_.Open<Tblacksmith>(*forge_);
+  connect(forge, &Tblacksmith::HelpWanted, this, [this] { flow_.Open<Twhentofire>(); });
+  connect(forge, &Dialog::Closed, this, &Tmain::OfferMore);
+  return forge;
+}
+
+void Tmain::ConfirmLeavingForge(ScriptType type) {
+  auto* question = flow_.Open<Tconfirmclear>();
+  connect(question, &QDialog::rejected, this,
+          [this] { ui_.scripttype->setCurrentIndex(static_cast<int>(ScriptType::Forge)); });
+  connect(question, &QDialog::accepted, this, [this, type] {
+    forge_.reset();
+    ChooseScriptType(type);
+  });
 }
 
 void Tmain::OpenAcquirePrologue() {
@@ -109,14 +151,22 @@ void Tmain::ChooseEvent(Event event) {
 
 void Tmain::ChooseCheck(int row) { OpenCheck(flow_, row); }
 
-void Tmain::AddMore() { OpenActionChooser(); }
+void Tmain::AddMore() {
+  if (forge_) {
+    OpenForge();
+  } else {
+    OpenActionChooser();
+  }
+}
+
+void Tmain::OfferMore() {
+  ui_.addMoreButton->show();
+  ui_.copyButton->setFocus();
+}
 
 void Tmain::OpenActionChooser() {
   ui_.notOnlyPCsAction->setEnabled(false);
-  connect(flow_.Open<Teventchooser>(flow_), &Dialog::Closed, this, [this] {
-    ui_.addMoreButton->show();
-    ui_.copyButton->setFocus();
-  });
+  connect(flow_.Open<Teventchooser>(flow_), &Dialog::Closed, this, &Tmain::OfferMore);
 }
 
 void Tmain::Copy() {
@@ -142,6 +192,7 @@ void Tmain::ConfirmClear() {
 
 void Tmain::Clear() {
   script_ = {};
+  forge_.reset();
   ui_.scriptwindow->Show(script_);
   ResetChoices();
   OfferScriptTypes();

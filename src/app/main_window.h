@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 
 #include "app/flow.h"
 #include "engine/emit/skeleton.h"
+#include "engine/forge/recipes.h"
 #include "engine/script.h"
 #include "ui_main_window.h"
 
@@ -22,10 +24,15 @@ class Tmain : public QMainWindow {
 
  private:
   void ChooseScriptType(ScriptType type);
+  void OpenForgeChooser();
+  Dialog* OpenForge();
+  /// Asks before another type of script takes the place of edited recipes.
+  void ConfirmLeavingForge(ScriptType type);
   void OpenAcquirePrologue();
   void ChooseEvent(Event event);
   void ChooseCheck(int row);
   void AddMore();
+  void OfferMore();
   void OpenActionChooser();
 
   void Copy();
@@ -39,6 +46,9 @@ class Tmain : public QMainWindow {
 
   Ui::Tmain ui_;
   Script script_;
+  /// Present while the script is a forge script.
+  std::optional<Forge> forge_;
+  std::vector<TSmithItem> recipesAsRead_;
   Flow flow_{script_, *this};
 };
 

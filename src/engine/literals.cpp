@@ -34,6 +34,16 @@ std::string Quote(std::string_view text) {
   return literal + '"';
 }
 
+std::optional<std::string> Unquote(std::string_view literal) {
+  if (literal.size() < 2 || literal.front() != '"' || literal.back() != '"') return std::nullopt;
+  std::string text;
+  for (auto rest = literal.substr(1, literal.size() - 2); !rest.empty(); rest.remove_prefix(1)) {
+    if (rest.starts_with(R"(\\)") || rest.starts_with(R"(\")")) rest.remove_prefix(1);
+    text += rest.front();
+  }
+  return text;
+}
+
 std::string_view BoolLiteral(bool value) { return value ? "TRUE" : "FALSE"; }
 
 std::optional<std::string> FloatLiteral(std::string_view text) {

@@ -10,6 +10,10 @@ namespace wrenfold {
 /// break.
 std::string Quote(std::string_view text);
 
+/// Undoes `Quote`; nothing if the text does not stand in quotes. A backslash that escapes nothing
+/// stays.
+std::optional<std::string> Unquote(std::string_view literal);
+
 /// "TRUE" or "FALSE".
 std::string_view BoolLiteral(bool value);
 

@@ -1,5 +1,6 @@
 #include "platform/script_file.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace wrenfold {
@@ -11,6 +12,8 @@ constexpr char32_t kFirstSpecialByte = 0x80;
 constexpr std::u32string_view kSpecialBytes = U"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
 static_assert(kSpecialBytes.size() == 32);
 
+constexpr qint64 kMostBytesToLoad = 8 << 20;
+
 std::optional<char> ToWindows1252(char32_t character) {
   if (const auto at = kSpecialBytes.find(character); at != kSpecialBytes.npos) {
     return static_cast<char>(kFirstSpecialByte + at);
@@ -18,6 +21,15 @@ std::optional<char> ToWindows1252(char32_t character) {
   const bool special = character - kFirstSpecialByte < kSpecialBytes.size();
   if (special || character > 0xFF) return std::nullopt;
   return static_cast<char>(character);
+}
+
+QString FromWindows1252(const QByteArray& bytes) {
+  QString text = QString::fromLatin1(bytes.constData(), bytes.size());
+  for (QChar& character : text) {
+    const char32_t at = character.unicode() - kFirstSpecialByte;
+    if (at < kSpecialBytes.size()) character = static_cast<char16_t>(kSpecialBytes[at]);
+  }
+  return text;
 }
 
 }  // namespace
@@ -45,6 +57,13 @@ std::optional<QString> SaveScriptFile(const QString& path, const QString& text) 
   }
   if (!file.commit()) return file.errorString();
   return std::nullopt;
+}
+
+LoadedScript LoadScriptFile(const QString& path) {
+  QFile file(path);
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(kMostBytesToLoad) : "";
+  if (file.error() != QFile::NoError) return {.Failure = file.errorString()};
+  return {.Text = FromWindows1252(bytes)};
 }
 
 }  // namespace wrenfold

@@ -32,6 +32,12 @@ TEST_F(ScriptFileTest, SavesInWindows1252) {
   EXPECT_EQ(Bytes(), "\xE9\x80\x9C\x9F\xFF\r\n");
 }
 
+TEST_F(ScriptFileTest, LoadsWhatItSavedOrGivesTheSystemsReason) {
+  EXPECT_THAT(LoadScriptFile(path_).Failure.value_or("").toStdString(), HasSubstr("No such file"));
+  EXPECT_EQ(Failure("é€œŸÿ\r\n"), "");
+  EXPECT_EQ(LoadScriptFile(path_).Text.toStdString(), "é€œŸÿ\r\n");
+}
+
 TEST_F(ScriptFileTest, ACharacterThatTheGameLacksIsNamedAndNothingIsWritten) {
   EXPECT_EQ(Failure("old"), "");
   EXPECT_THAT(Failure("Łódź"), HasSubstr("\"Ł\" (U+0141)"));
