@@ -30,6 +30,10 @@
 #include "actions/subrace_deity.h"
 #include "actions/take_stuff.h"
 #include "actions/teleport_pc.h"
+#include "conditions/chooseif.h"
+#include "conditions/inspect.h"
+#include "conditions/make_else.h"
+#include "engine/blocks.h"
 #include "shell/help_windows.h"
 #include "widgets/controls.h"
 
@@ -88,7 +92,7 @@ constexpr Row kRows[] = {
     {"Cutscenes", Open<Tcutscene>},
     {"Miscellaneous functions", Open<Tmisc>},
     {"Delay the next thing you script", Open<Tdelaycommand>},
-    {"Make an 'if THIS then THAT condition'", nullptr},
+    {"Make an 'if THIS then THAT condition'", [](Flow& flow) { flow.Open<Tifchoose>(Branch::If); }},
 };
 
 QString Caption(int delaySeconds) {
@@ -106,6 +110,8 @@ Teventchooser::Teventchooser(QWidget* opener, Flow& flow) : Dialog(opener), flow
   ui_.ifpanel->setVisible(flow.script().NestingLevel() > 0);
   AddMainButton("SCRIPT", [this] { OpenChosenRow(); });
   AddButton("Close", [this] { accept(); });
+  connect(ui_.finishIfButton, &QPushButton::clicked, this, &Teventchooser::FinishCurrentIf);
+  connect(ui_.viewStructureButton, &QPushButton::clicked, this, [this] { flow_.Open<Tinspect>(); });
 }
 
 void Teventchooser::Activate() {
@@ -126,6 +132,18 @@ QPoint Teventchooser::Anchor(const QRect& mainWindow) const {
 void Teventchooser::OpenChosenRow() {
   const int row = ui_.eventgroup->currentIndex();
   if (row >= 0 && kRows[row].OpenDialog) kRows[row].OpenDialog(flow_);
+}
+
+void Teventchooser::FinishCurrentIf() {
+  Script& script = flow_.script();
+  if (script.Blocks.back().InElse) {
+    CloseBlock(script);
+    emit flow_.ScriptChanged();
+    Activate();
+  } else {
+    connect(flow_.Open<Tmakeelse>(), &Tmakeelse::ElseIfRequested, this,
+            [this] { flow_.Open<Tifchoose>(Branch::ElseIf); });
+  }
 }
 
 }  // namespace wrenfold

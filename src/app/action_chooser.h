@@ -16,6 +16,7 @@ class Teventchooser : public Dialog {
  private:
   QPoint Anchor(const QRect& mainWindow) const override;
   void OpenChosenRow();
+  void FinishCurrentIf();
 
   Flow& flow_;
   Ui::Teventchooser ui_;

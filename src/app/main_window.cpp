@@ -6,12 +6,16 @@
 
 #include "app/action_chooser.h"
 #include "app/checks.h"
+#include "conditions/iffollower.h"
+#include "conditions/other_restrict.h"
+#include "conditions/restraint_norm.h"
 #include "itemscripts/acquire_item.h"
 #include "itemscripts/black_smith.h"
 #include "itemscripts/choose_smith.h"
 #include "itemscripts/unique_power.h"
 #include "platform/script_file.h"
 #include "shell/confirm_clear.h"
+#include "shell/heartbeat_notice.h"
 #include "shell/help_doc.h"
 #include "shell/help_windows.h"
 #include "shell/if_warning.h"
@@ -146,7 +150,27 @@ void Tmain::OpenAcquirePrologue() {
 void Tmain::ChooseEvent(Event event) {
   EmitEvent(script_, event);
   ui_.calledfrom->setEnabled(false);
-  OpenActionChooser();
+
+  if (event == Event::Conversation) {
+    OpenActionChooser();
+  } else if (event == Event::Kill) {
+    connect(flow_.Open<Tfollowers>(), &Dialog::Closed, this, &Tmain::AskForRestrictions);
+  } else if (event == Event::Heartbeat) {
+    connect(flow_.Open<Theartbeatnotice>(), &Dialog::Closed, this, &Tmain::AskForRestrictions);
+  } else {
+    AskForRestrictions();
+  }
+}
+
+void Tmain::AskForRestrictions() {
+  const auto* question = flow_.Open<Trestraint>();
+  connect(question, &Dialog::Closed, this, [this, question] {
+    if (question->WantsOtherRestrictions()) {
+      connect(flow_.Open<Totherrestrictions>(), &Dialog::Closed, this, &Tmain::OpenActionChooser);
+    } else {
+      OpenActionChooser();
+    }
+  });
 }
 
 void Tmain::ChooseCheck(int row) { OpenCheck(flow_, row); }

@@ -30,6 +30,7 @@ class Tmain : public QMainWindow {
   void ConfirmLeavingForge(ScriptType type);
   void OpenAcquirePrologue();
   void ChooseEvent(Event event);
+  void AskForRestrictions();
   void ChooseCheck(int row);
   void AddMore();
   void OfferMore();

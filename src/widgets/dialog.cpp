@@ -1,6 +1,5 @@
 #include "widgets/dialog.h"
 
-#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QPushButton>
@@ -157,16 +156,7 @@ void Dialog::PlaceAt(QPoint topLeft) {
 }
 
 void Dialog::FocusFirstControl() {
-  // A button with the focus would take Enter away from the main button.
-  for (QWidget* control : ControlsInReadingOrder(*form_)) {
-    if (control->isVisibleTo(this) && control->isEnabled() &&
-        !qobject_cast<QPushButton*>(control) && (control->focusPolicy() & Qt::TabFocus)) {
-      // Typing replaces a number, rather than adding digits to it.
-      if (auto* number = qobject_cast<QAbstractSpinBox*>(control)) number->selectAll();
-      return control->setFocus();
-    }
-  }
-  if (mainButton_) mainButton_->setFocus();
+  if (!FocusFirstField(*form_) && mainButton_) mainButton_->setFocus();
 }
 
 QRect Dialog::Room() const {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QScrollArea>
 
 namespace wrenfold {
@@ -48,6 +49,20 @@ QList<QWidget*> ControlsInReadingOrder(QWidget& parent) {
   QList<QWidget*> controls;
   Collect(parent, controls);
   return controls;
+}
+
+bool FocusFirstField(QWidget& parent) {
+  // A button with the focus would take Enter away from the main button.
+  for (QWidget* control : ControlsInReadingOrder(parent)) {
+    if (control->isVisibleTo(parent.window()) && control->isEnabled() &&
+        !qobject_cast<QPushButton*>(control) && (control->focusPolicy() & Qt::TabFocus)) {
+      // Typing replaces a number, rather than adding digits to it.
+      if (auto* number = qobject_cast<QAbstractSpinBox*>(control)) number->selectAll();
+      control->setFocus();
+      return true;
+    }
+  }
+  return false;
 }
 
 void TeachManners(QWidget& window) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/script.h"
+#include "widgets/dialog.h"
+
+namespace wrenfold {
+
+/// Asks whether a follower's kill counts as the PC's.
+class Tfollowers : public Dialog {
+ public:
+  Tfollowers(Script& script, QWidget* opener);
+};
+
+}  // namespace wrenfold
