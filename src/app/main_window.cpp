@@ -6,6 +6,7 @@
 
 #include "app/action_chooser.h"
 #include "app/checks.h"
+#include "app/shell.h"
 #include "conditions/iffollower.h"
 #include "conditions/other_restrict.h"
 #include "conditions/restraint_norm.h"
@@ -16,7 +17,6 @@
 #include "platform/script_file.h"
 #include "shell/confirm_clear.h"
 #include "shell/heartbeat_notice.h"
-#include "shell/help_doc.h"
 #include "shell/help_windows.h"
 #include "shell/if_warning.h"
 #include "widgets/controls.h"
@@ -25,8 +25,9 @@
 
 namespace wrenfold {
 
-Tmain::Tmain() {
+Tmain::Tmain(std::unique_ptr<NotificationArea> area) {
   ui_.setupUi(this);
+  shell_ = std::make_unique<Shell>(*this, ui_, flow_, std::move(area));
   ui_.calledfrom->addItems(Names(Events()));
   TeachManners(*centralWidget());
   Clear();
@@ -47,23 +48,14 @@ Tmain::Tmain() {
   connect(ui_.clearButton, &QPushButton::clicked, this, &Tmain::ConfirmClear);
   connect(ui_.clearAction, &QAction::triggered, this, &Tmain::ConfirmClear);
 
-  connect(ui_.needHelpButton, &QPushButton::clicked, this,
-          [this] { flow_.Open<Tnormscripthelp>(); });
-  connect(ui_.howToUseAction, &QAction::triggered, this, [this] { flow_.Open<Tusehow>(); });
-  connect(ui_.generatedCodeAction, &QAction::triggered, this, [this] { flow_.Open<Tcodegen>(); });
-  connect(ui_.doOnceAction, &QAction::triggered, this, [this] { flow_.Open<Tonce_tut>(); });
-  connect(ui_.conceptsAction, &QAction::triggered, this, [this] { flow_.Open<Tconcept_help>(); });
-  connect(ui_.aboutAction, &QAction::triggered, this, [this] { flow_.Open<Thelpdoc>(); });
-
-  connect(ui_.exitButton, &QPushButton::clicked, this, &Tmain::close);
-  connect(ui_.exitAction, &QAction::triggered, this, &Tmain::close);
-
   connect(ui_.notOnlyPCsAction, &QAction::toggled, this,
           [this](bool checked) { script_.FiresOnlyForPCs = !checked; });
 
   resize(sizeHint());
   move(screen()->availableGeometry().center() - rect().center());
 }
+
+Tmain::~Tmain() = default;
 
 QSize Tmain::sizeHint() const {
   // Wide enough that the script shows beside a dialog.
@@ -191,6 +183,7 @@ void Tmain::OfferMore() {
 void Tmain::OpenActionChooser() {
   ui_.notOnlyPCsAction->setEnabled(false);
   connect(flow_.Open<Teventchooser>(flow_), &Dialog::Closed, this, &Tmain::OfferMore);
+  shell_->ShowReadyNoticeIfDue();
 }
 
 void Tmain::Copy() {
@@ -222,6 +215,7 @@ void Tmain::Clear() {
   OfferScriptTypes();
   ui_.notOnlyPCsAction->setChecked(false);
   ui_.notOnlyPCsAction->setEnabled(true);
+  shell_->RearmReadyNotice();
 }
 
 void Tmain::OfferScriptTypes() {

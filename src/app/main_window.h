@@ -7,18 +7,23 @@
 #include "engine/emit/skeleton.h"
 #include "engine/forge/recipes.h"
 #include "engine/script.h"
+#include "platform/notification_area.h"
 #include "ui_main_window.h"
 
 namespace wrenfold {
+
+class Shell;
 
 /// Owns the script, shows it, and begins each road through the dialogs.
 class Tmain : public QMainWindow {
   Q_OBJECT
 
  public:
-  Tmain();
+  explicit Tmain(std::unique_ptr<NotificationArea> area = SystemNotificationArea());
+  ~Tmain() override;
 
   Script& script() { return script_; }
+  Shell& shell() { return *shell_; }
 
   QSize sizeHint() const override;
 
@@ -51,6 +56,7 @@ class Tmain : public QMainWindow {
   std::optional<Forge> forge_;
   std::vector<TSmithItem> recipesAsRead_;
   Flow flow_{script_, *this};
+  std::unique_ptr<Shell> shell_;
 };
 
 }  // namespace wrenfold

@@ -28,7 +28,8 @@ void PaletteButton::OpenPalette() {
 }
 
 void PaletteButton::ClosePalette() {
-  if (palette_) palette_->reject();
+  // One that is hidden already is waiting in the notification area, along with our window.
+  if (palette_ && palette_->isVisible()) palette_->reject();
 }
 
 }  // namespace wrenfold

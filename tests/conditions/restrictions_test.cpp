@@ -7,7 +7,10 @@ class RestrictionsTest : public WizardTest {
  protected:
   void ChooseEvent(Event event, bool onlyForPCs = true) {
     Reset();
-    if (!onlyForPCs) ChooseFromMenu("Normal scripts don't only fire for PCs");
+    if (!onlyForPCs) {
+      ChooseFromMenu("Normal scripts don't only fire for PCs");
+      Click("Yes");
+    }
     Choose("scripttype", "Normal script");
     Choose("calledfrom", static_cast<int>(event));
     Added();

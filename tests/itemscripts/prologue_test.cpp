@@ -113,6 +113,7 @@ SetLocalInt(GetModule(), "uac_"+GetTag(oItem), TRUE);
 
   Reset();
   ChooseFromMenu("Normal scripts don't only fire for PCs");
+  Click("Yes");
   Start(ScriptType::Acquire);
   Click("Every time item is acquired / unacquired");
   EXPECT_EQ(Continued(), R"(

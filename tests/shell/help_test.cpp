@@ -1,13 +1,14 @@
-#include <QTextBrowser>
-
+#include "engine/product.h"
 #include "platform/desktop.h"
 #include "shell/heartbeat_notice.h"
 #include "shell/help_windows.h"
+#include "support/browser.h"
 #include "support/wizard_test.h"
 
 namespace wrenfold {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class HelpTest : public WizardTest {
@@ -77,7 +78,18 @@ TEST_F(HelpTest, TheHeartbeatNoticeBeeps) {
   EXPECT_EQ(Title(), "Important notice!");
   EXPECT_EQ(BeepCount(), beeps + 1);
   Click("Okay");
+}
+
+TEST_F(HelpTest, TheWebLinksOpenTheMakersAddresses) {
+  Browser browser;
+  ChooseFromMenu("Check for patches");
+  ChooseFromMenu("Check for new version");
   ChooseFromMenu("Bugs, suggestions, about...");
+  EXPECT_EQ(Title(), "About Diveza Dodiridav -- and -- Getting help");
+  for (const char* link : {"mailLink", "homeLink", "downloadLink", "patchLink"}) Click(Find(link));
+  EXPECT_THAT(browser.Opened,
+              ElementsAre(kPatchPage, kDownloadPage, std::string("mailto:") + kMailAddress,
+                          kHomePage, kDownloadPage, kPatchPage));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include "support/audit.h"
 #include "widgets/warning_panel.h"
@@ -155,6 +156,16 @@ void SwitchAwayAndBack() {
   QApplication::setActiveWindow(nullptr);
   Settle();
   QApplication::setActiveWindow(&window);
+  Settle();
+}
+
+void ElapseTimers(QObject& owner) {
+  QList<QTimer*> running = owner.findChildren<QTimer*>();
+  running.removeIf([](const QTimer* timer) { return !timer->isActive(); });
+  for (QTimer* timer : running) {
+    QTimerEvent due(timer->timerId());
+    if (timer->isActive()) QApplication::sendEvent(timer, &due);
+  }
   Settle();
 }
 

@@ -51,6 +51,9 @@ void ChooseFile(const QString& path);
 /// Takes the focus away from the program and gives it back.
 void SwitchAwayAndBack();
 
+/// Lets every running timer of `owner` come due, without the wait.
+void ElapseTimers(QObject& owner);
+
 bool IsShown(const QString& nameOrText);
 bool IsEnabled(const QString& nameOrText);
 bool IsChecked(const QString& nameOrText);

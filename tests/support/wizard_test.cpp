@@ -1,10 +1,13 @@
 #include "support/wizard_test.h"
 
 #include <QRegularExpression>
+#include <QSettings>
 
 #include "app/main_window.h"
 #include "engine/blocks.h"
 #include "platform/desktop.h"
+#include "platform/settings.h"
+#include "support/fake_area.h"
 
 namespace wrenfold {
 namespace {
@@ -22,7 +25,17 @@ std::string InsideIf(const std::string& plain) {
 
 }  // namespace
 
-WizardTest::WizardTest() : main_(std::make_unique<Tmain>()) {
+WizardTest::WizardTest() {
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_.path());
+  settings::Write(settings::kScriptReadyShow, false);
+  Restart();
+}
+
+void WizardTest::Restart() {
+  main_.reset();
+  auto area = std::make_unique<FakeArea>();
+  area_ = area.get();
+  main_ = std::make_unique<Tmain>(std::move(area));
   main_->show();
   Settle();
 }
@@ -36,6 +49,8 @@ void WizardTest::TearDown() {
 QWidget& WizardTest::MainWindow() { return *main_; }
 
 Script& WizardTest::script() { return main_->script(); }
+
+Shell& WizardTest::shell() { return main_->shell(); }
 
 std::string WizardTest::Shown() {
   return "\n" + Find<QPlainTextEdit>("scriptwindow", *main_).toPlainText().toStdString();

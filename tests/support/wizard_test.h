@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,8 @@
 
 namespace wrenfold {
 
+class FakeArea;
+class Shell;
 class Tmain;
 
 /// What one use of an action dialog appends, in each place where an action can stand.
@@ -23,7 +26,8 @@ struct ActionTexts {
   std::string InItemScript;
 };
 
-/// Runs the whole program. Every script that a test leaves or clears must compile.
+/// Runs the whole program, but for its start-up work, on settings of its own in which the ready
+/// notice is off. Every script that a test leaves or clears must compile.
 class WizardTest : public testing::Test {
  protected:
   WizardTest();
@@ -33,6 +37,11 @@ class WizardTest : public testing::Test {
 
   QWidget& MainWindow();
   Script& script();
+  Shell& shell();
+  FakeArea& area() { return *area_; }
+
+  /// Ends the program and runs it again, on the same settings.
+  void Restart();
 
   /// All that the main window shows, in the form of `AsText`.
   std::string Shown();
@@ -67,6 +76,8 @@ class WizardTest : public testing::Test {
  private:
   void SkipToChooser();
 
+  QTemporaryDir settingsFolder_;
+  FakeArea* area_ = nullptr;
   std::unique_ptr<Tmain> main_;
   size_t seen_ = 0;
   bool discarded_ = false;
