@@ -15,9 +15,13 @@ ConstantList::ConstantList(QWidget* parent) : QComboBox(parent) {
 }
 
 std::optional<std::string> ConstantList::Chosen() const {
-  const std::string text = currentText().trimmed().toStdString();
+  const QString typed = currentText().trimmed();
+  const int row = findText(typed, Qt::MatchFixedString);
+  const std::string text = (row < 0 ? typed : itemText(row)).toStdString();
   const bool isNumber = !text.empty() && text.find_first_not_of("0123456789") == text.npos;
-  if (!isNumber && !IsName(text)) return std::nullopt;
+  // A single word is what the user searched for, not the name of a constant.
+  const bool isConstant = IsName(text) && text.find('_') != text.npos;
+  if (!isNumber && !isConstant) return std::nullopt;
   return text;
 }
 

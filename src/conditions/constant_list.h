@@ -12,7 +12,7 @@ class ConstantList : public QComboBox {
  public:
   explicit ConstantList(QWidget* parent = nullptr);
 
-  /// The name or number that the list shows. Nothing if it shows any other text.
+  /// The constant or number that the list shows. Nothing if it shows any other text.
   std::optional<std::string> Chosen() const;
 };
 

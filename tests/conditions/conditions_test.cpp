@@ -188,7 +188,7 @@ const Case kCases[] = {
      "if (!WillSave(oPC, 14, SAVING_THROW_TYPE_FEAR ))", "If savingthrow is successful "},
     {"Saving throw", [] { Choose("savetype", "Reflex save"); }, "if (ReflexSave(oPC, 14))",
      "if (!ReflexSave(oPC, 14))", "If savingthrow is successful "},
-    {"Successful skill check", [] { Choose("skilllist", "SKILL_HIDE"); },
+    {"Successful skill check", [] { Type("skilllist", "skill_hide"); },
      "if (GetIsSkillSuccessful(oPC, SKILL_HIDE, 20))",
      "if (!GetIsSkillSuccessful(oPC, SKILL_HIDE, 20))", "If skillcheck is successful "},
     {"Subrace restriction", [] { Type("subrace", "Drow"); }, R"(if (GetSubRace(oPC)=="Drow"))",
@@ -445,6 +445,7 @@ TEST_F(ConditionsTest, AnIncompleteConditionIsRejected) {
       {"Race restriction", [] {}},
       {"Feat restriction", [] { Type("featbox", ""); }},
       {"Feat restriction", [] { Type("featbox", "Great cleave"); }},
+      {"Feat restriction", [] { Type("featbox", "dodge"); }},
       {"Journal restriction", [] {}},
       {"Journal restriction",
        [] {
@@ -458,7 +459,7 @@ TEST_F(ConditionsTest, AnIncompleteConditionIsRejected) {
       {"Check for local integer", [] { Type("intname", "visits"); }},
       {kDice, [] {}},
       {"Saving throw", [] {}},
-      {"Successful skill check", [] { Type("skilllist", "Hidden"); }},
+      {"Successful skill check", [] { Type("skilllist", "MY_SKILL"); }},
       {"Successful skill check", [] { Type("skilllist", "SKILL_HIDE)"); }},
   };
   StartNormalScript();
