@@ -53,7 +53,10 @@ void OpenCastSpell(Flow& flow) {
 void OpenCompanion(Flow& flow) {
   auto* companion = flow.Open<Tcompanion>();
   QObject::connect(companion, &Tcompanion::LevelUpRequested, &flow, [&flow, companion] {
-    QObject::connect(flow.Open<Tlevelup>(), &QDialog::accepted, companion, &QDialog::accept);
+    QObject::connect(flow.Open<Tlevelup>(), &QDialog::accepted, companion, [companion] {
+      // Closing it over what the user has entered there would lose that.
+      if (companion->IsUntouched()) companion->accept();
+    });
   });
 }
 

@@ -16,17 +16,14 @@ Titemint::Titemint(Script& script, QWidget* opener)
 }
 
 bool Titemint::Send() {
+  if (IsUntouched()) return true;
   const std::string tag = Typed(ui_.tag);
-  const bool equipped = ui_.equipped->isChecked();
-  const bool wholeParty = ui_.holder->currentIndex() == 1;
-  const bool untouched = tag.empty() && !equipped && !wholeParty;
-  if (untouched) return true;
   if (tag.empty()) return RunFault();
 
-  if (equipped) {
+  if (ui_.equipped->isChecked()) {
     EmitEquippedCheck(script(), tag, InventorySlots()[ui_.slot->currentIndex()].Constant);
   } else {
-    EmitItemCheck(script(), tag, wholeParty);
+    EmitItemCheck(script(), tag, /*wholeParty=*/ui_.holder->currentIndex() == 1);
   }
   return true;
 }

@@ -26,15 +26,9 @@ Tlocal::Tlocal(Script& script, QWidget* opener)
   connect(ui_.localchoice, &QComboBox::activated, this,
           [this](int row) { ShowPanel(static_cast<Type>(row)); });
   connect(ui_.partyHelpButton, &QPushButton::clicked, this, &Tlocal::PartyHelpRequested);
-  for (const Type type : {Type::Int, Type::Float, Type::String}) {
-    connect(PanelOf(type).More, &QPushButton::clicked, this, [this, type] {
-      sending_ = type;
-      SendAndClear();
-    });
-    connect(PanelOf(type).Exit, &QPushButton::clicked, this, [this, type] {
-      sending_ = type;
-      SendAndClose();
-    });
+  for (const Type type : kTypes) {
+    connect(PanelOf(type).More, &QPushButton::clicked, this, [=, this] { Confirm(type, false); });
+    connect(PanelOf(type).Exit, &QPushButton::clicked, this, [=, this] { Confirm(type, true); });
   }
 }
 
@@ -60,14 +54,36 @@ void Tlocal::HidePanels() {
   ui_.stringpanel->hide();
 }
 
-bool Tlocal::AnythingTyped() const {
-  const auto edits = {ui_.intname, ui_.floatname, ui_.floattext, ui_.stringname, ui_.stringtext};
-  return ui_.intvalue->value() != 0 ||
-         std::ranges::any_of(edits, [](QLineEdit* edit) { return !edit->text().isEmpty(); });
+bool Tlocal::IsBegun(Type type) const {
+  switch (type) {
+    case Type::Int:
+      return !Typed(ui_.intname).empty() || ui_.intvalue->value() != 0;
+    case Type::Float:
+      return !Typed(ui_.floatname).empty() || !Typed(ui_.floattext).empty();
+    case Type::String:
+      return !Typed(ui_.stringname).empty() || !Typed(ui_.stringtext).empty();
+  }
+  return false;
+}
+
+std::optional<Tlocal::Type> Tlocal::OtherBegunPanel() const {
+  for (const Type type : kTypes) {
+    if (type != sending_ && IsBegun(type)) return type;
+  }
+  return std::nullopt;
+}
+
+void Tlocal::Confirm(Type type, bool exit) {
+  sending_ = type;
+  if (exit && !OtherBegunPanel()) {
+    SendAndClose();
+  } else {
+    SendAndClear();
+  }
 }
 
 bool Tlocal::Send() {
-  if (!AnythingTyped()) return true;
+  if (!IsBegun(sending_) && !OtherBegunPanel()) return true;
   const std::string name = Typed(PanelOf(sending_).Name);
   if (name.empty()) return RunFault();
 
@@ -92,6 +108,13 @@ bool Tlocal::Send() {
 }
 
 void Tlocal::ClearForm() {
+  // A check begun in another panel waits there for its own Ok.
+  if (const auto waiting = OtherBegunPanel()) {
+    ShowPanel(*waiting);
+    ClearPanel(*PanelOf(sending_).Frame);
+    PanelOf(sending_).Frame->hide();
+    return;
+  }
   ScriptDialog::ClearForm();
   ui_.localchoice->setFocus();  // Or hiding the panels would pass the focus to another button.
   HidePanels();

@@ -18,6 +18,7 @@ class Tlocal : public ScriptDialog {
  private:
   /// In the order of the list.
   enum class Type { Int, Float, String };
+  static constexpr Type kTypes[] = {Type::Int, Type::Float, Type::String};
 
   /// Each type has a panel with Ok buttons of its own.
   struct Panel {
@@ -30,7 +31,9 @@ class Tlocal : public ScriptDialog {
   Panel PanelOf(Type type) const;
   void ShowPanel(Type type);
   void HidePanels();
-  bool AnythingTyped() const;
+  bool IsBegun(Type type) const;
+  std::optional<Type> OtherBegunPanel() const;
+  void Confirm(Type type, bool exit);
 
   bool Send() override;
   void ClearForm() override;

@@ -12,14 +12,12 @@ Tnumitems::Tnumitems(Script& script, QWidget* opener)
 }
 
 bool Tnumitems::Send() {
+  if (IsUntouched()) return true;
   const std::string tag = Typed(ui_.tag);
   const int relation = ui_.relation->currentIndex();
-  const int count = ui_.count->value();
-  const bool untouched = tag.empty() && relation < 0 && count == 0;
-  if (untouched) return true;
   if (tag.empty() || relation < 0) return RunFault();
 
-  EmitItemCountCheck(script(), tag, static_cast<Relation>(relation), count);
+  EmitItemCountCheck(script(), tag, static_cast<Relation>(relation), ui_.count->value());
   return true;
 }
 

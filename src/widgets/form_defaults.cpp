@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "widgets/radio_group.h"
 
@@ -38,8 +39,17 @@ void FormDefaults::Record(QWidget& form) {
   }
 }
 
-void FormDefaults::Restore() const {
-  for (const Value& value : values_) value.Control->setProperty(value.Property, value.Default);
+void FormDefaults::Restore(const QWidget& panel) const {
+  for (const Value& value : values_) {
+    if (panel.isAncestorOf(value.Control))
+      value.Control->setProperty(value.Property, value.Default);
+  }
+}
+
+bool FormDefaults::Hold() const {
+  return std::ranges::all_of(values_, [](const Value& value) {
+    return value.Control->property(value.Property) == value.Default;
+  });
 }
 
 }  // namespace wrenfold

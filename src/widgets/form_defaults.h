@@ -15,7 +15,10 @@ class FormDefaults {
   void Exempt(QWidget* widget) { exempt_ << widget; }
 
   void Record(QWidget& form);
-  void Restore() const;
+  /// Restores the controls within the form, or within one of its panels.
+  void Restore(const QWidget& panel) const;
+  /// Whether every control still has its default.
+  bool Hold() const;
 
  private:
   struct Value {

@@ -15,7 +15,7 @@ ScriptDialog::ScriptDialog(Script& script, QWidget* opener, Buttons buttons)
   AddButton("Cancel", [this] { reject(); });
 }
 
-void ScriptDialog::ClearForm() { defaults_.Restore(); }
+void ScriptDialog::ClearForm() { ClearPanel(*form()); }
 
 void ScriptDialog::SendAndClear() {
   if (Send()) {

@@ -22,6 +22,9 @@ class ScriptDialog : public Dialog {
 
   ScriptDialog(Script& script, QWidget* opener, Buttons buttons);
 
+  /// Whether the form is as it was when the window opened.
+  bool IsUntouched() const { return defaults_.Hold(); }
+
  signals:
   /// It may have written to the script, and is still open.
   void ScriptChanged();
@@ -34,6 +37,7 @@ class ScriptDialog : public Dialog {
 
   /// Puts every control back to the value that it had when the window opened.
   virtual void ClearForm();
+  void ClearPanel(const QWidget& panel) { defaults_.Restore(panel); }
   /// Exempts a control, or all within a panel, from `ClearForm`.
   void KeepOnClear(QWidget* widget) { defaults_.Exempt(widget); }
 

@@ -226,7 +226,7 @@ if (GetIsObjectValid(oTarget))
   ExpectAction(kFollowers, levelUp, expected);
 }
 
-TEST_F(CompanionTest, CancellingTheLevelUpKeepsTheFormAndTheDelay) {
+TEST_F(CompanionTest, TheLevelUpNeverCostsWhatWasEnteredNorTheDelay) {
   StartNormalScript();
   SetDelay(2);
   OpenAction(kFollowers);
@@ -242,6 +242,7 @@ TEST_F(CompanionTest, CancellingTheLevelUpKeepsTheFormAndTheDelay) {
   EXPECT_THAT(Added(),
               testing::AllOf(HasSubstr("nInt = GetHitDice(oPC) - GetHitDice(oTarget);"),
                              HasSubstr("DelayCommand(2.0, LevelUpHenchmanVoid(oTarget));")));
+  EXPECT_EQ(TextOf("henchmantag"), "New");
 }
 
 TEST_F(CompanionTest, ItsIncludeGetsAlongWithTheOthers) {

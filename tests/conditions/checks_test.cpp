@@ -292,6 +292,21 @@ TEST_F(ChecksTest, ALocalFloatNeedsANameAndANumber) {
   EXPECT_EQ(Added(), "\nif (!(GetLocalFloat(oPC, \"weight\") == 12.0)) return FALSE;\n\n");
 }
 
+TEST_F(ChecksTest, ALocalCheckBegunInAnotherPanelWaitsForItsOwnOk) {
+  Choose("conditional", kLocal);
+  Choose("localchoice", kInteger);
+  Type("intname", "visits");
+  Choose("localchoice", kString);
+  Type("stringname", "met");
+  Click("stringExitButton");
+  EXPECT_EQ(Added(), "\nif (GetLocalString(oPC, \"met\") != \"\") return FALSE;\n\n");
+  EXPECT_FALSE(IsShown("stringpanel"));
+
+  Click("intExitButton");
+  EXPECT_EQ(Added(), "\nif (!(GetLocalInt(oPC, \"visits\") == 0)) return FALSE;\n\n");
+  EXPECT_TRUE(InMainWindow());
+}
+
 TEST_F(ChecksTest, AnEmptyLocalPanelDoesNotDiscardAFilledOne) {
   Choose("conditional", kLocal);
   Choose("localchoice", kInteger);
