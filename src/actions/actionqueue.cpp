@@ -19,9 +19,8 @@ Tqueue::Tqueue(Script& script, QWidget* opener)
   ui_.setupUi(form());
   SetFootnote(
       "Choose an action, then click Okay - and more! to add another action, or Okay - exit! to "
-      "make "
-      "this the last action in the queue. Pressing cancel will not clear out actions already made "
-      "- nothing will.");
+      "make this the last action in the queue. Pressing cancel will not clear out actions already "
+      "made - nothing will.");
   ui_.action->addItems(Names(QueueActions()));
   ui_.animation->addItems(Names(Animations()));
   ui_.paletteButton->WriteTagInto(ui_.itemTag);

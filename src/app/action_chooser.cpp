@@ -40,14 +40,8 @@
 namespace wrenfold {
 namespace {
 
-template <typename Window>
-void Open(Flow& flow) {
-  flow.Open<Window>();
-}
-
 void OpenCastSpell(Flow& flow) {
-  QObject::connect(flow.Open<Tcastspell>(), &Tcastspell::FakeSpellHelpRequested, &flow,
-                   [&flow] { flow.Open<Tfakespelldoc>(); });
+  flow.OpenOn<Tfakespelldoc>(flow.Open<Tcastspell>(), &Tcastspell::FakeSpellHelpRequested);
 }
 
 void OpenCompanion(Flow& flow) {

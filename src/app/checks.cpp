@@ -14,11 +14,6 @@
 namespace wrenfold {
 namespace {
 
-template <typename Window>
-void Open(Flow& flow) {
-  flow.Open<Window>();
-}
-
 void OpenNothing(Flow&) {}
 
 void OpenStats(Flow& flow) {
@@ -31,8 +26,7 @@ void OpenStats(Flow& flow) {
 }
 
 void OpenLocal(Flow& flow) {
-  QObject::connect(flow.Open<Tlocal>(), &Tlocal::PartyHelpRequested, &flow,
-                   [&flow] { flow.Open<Tpartydoc>(); });
+  flow.OpenOn<Tpartydoc>(flow.Open<Tlocal>(), &Tlocal::PartyHelpRequested);
 }
 
 constexpr void (*kRows[])(Flow&) = {

@@ -32,6 +32,12 @@ class Flow : public QObject {
     return window;
   }
 
+  /// Opens a dialog each time that the signal comes.
+  template <std::derived_from<Dialog> Window, typename Sender, typename Signal>
+  void OpenOn(const Sender* sender, Signal signal) {
+    connect(sender, signal, this, [this] { Open<Window>(); });
+  }
+
  signals:
   void ScriptChanged();
   /// The last dialog has closed.
@@ -47,5 +53,11 @@ class Flow : public QObject {
   QWidget& mainWindow_;
   QList<Dialog*> dialogs_;
 };
+
+/// For a table whose rows open windows.
+template <typename Window>
+void Open(Flow& flow) {
+  flow.Open<Window>();
+}
 
 }  // namespace wrenfold

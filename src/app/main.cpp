@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/shell.h"
+#include "widgets/manners.h"
 
 int main(int argc, char* argv[]) {
   const QApplication application(argc, argv);
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(":/pictures/icon.png"));
   // With the main window in the notification area, any window may be the last.
   QApplication::setQuitOnLastWindowClosed(false);
+  wrenfold::MakePromptsReadable();
 
   wrenfold::Tmain window;
   wrenfold::Shell& shell = window.shell();

@@ -118,7 +118,7 @@ Dialog* Tmain::OpenForge() {
   ui_.scripttype->setCurrentIndex(static_cast<int>(ScriptType::Forge));
   ui_.scripttype->setEnabled(false);
   auto* forge = flow_.Open<Tblacksmith>(*forge_);
-  connect(forge, &Tblacksmith::HelpWanted, this, [this] { flow_.Open<Twhentofire>(); });
+  flow_.OpenOn<Twhentofire>(forge, &Tblacksmith::HelpWanted);
   connect(forge, &Dialog::Closed, this, &Tmain::OfferMore);
   return forge;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/product.h"
 #include "platform/desktop.h"
+#include "platform/stacking.h"
 #include "shell/confirm_exit.h"
 #include "shell/help_doc.h"
 #include "shell/help_windows.h"
@@ -23,23 +24,19 @@ Shell::Shell(QWidget& mainWindow, const Ui::Tmain& ui, Flow& flow,
   connect(ui.exitButton, &QPushButton::clicked, this, &Shell::ConfirmExit);
   connect(ui.exitAction, &QAction::triggered, this, &Shell::ConfirmExit);
   mainWindow.installEventFilter(this);
-}
 
-template <typename Window>
-void Shell::OpenOn(QAction* item) {
-  connect(item, &QAction::triggered, this, [this] { flow_.Open<Window>(); });
+  KeepKeyboardOffBlockedWindows(*this);
 }
 
 void Shell::ConnectHelp() {
-  OpenOn<Tusehow>(ui_.howToUseAction);
-  OpenOn<Tcodegen>(ui_.generatedCodeAction);
-  OpenOn<Tonce_tut>(ui_.doOnceAction);
-  OpenOn<Tconcept_help>(ui_.conceptsAction);
-  OpenOn<Thelpdoc>(ui_.aboutAction);
+  flow_.OpenOn<Tusehow>(ui_.howToUseAction, &QAction::triggered);
+  flow_.OpenOn<Tcodegen>(ui_.generatedCodeAction, &QAction::triggered);
+  flow_.OpenOn<Tonce_tut>(ui_.doOnceAction, &QAction::triggered);
+  flow_.OpenOn<Tconcept_help>(ui_.conceptsAction, &QAction::triggered);
+  flow_.OpenOn<Thelpdoc>(ui_.aboutAction, &QAction::triggered);
   connect(ui_.patchesAction, &QAction::triggered, [] { OpenAddress(kPatchPage); });
   connect(ui_.newVersionAction, &QAction::triggered, [] { OpenAddress(kDownloadPage); });
-  connect(ui_.needHelpButton, &QPushButton::clicked, this,
-          [this] { flow_.Open<Tnormscripthelp>(); });
+  flow_.OpenOn<Tnormscripthelp>(ui_.needHelpButton, &QPushButton::clicked);
 }
 
 void Shell::StartUp(const UpdateServer& server) {

@@ -36,8 +36,6 @@ class Shell : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   void ConnectHelp();
-  template <typename Window>
-  void OpenOn(QAction* item);
 
   void ApplyOptions(bool tray, bool autoUpdate);
   void TellOf(const UpdateResult& result);

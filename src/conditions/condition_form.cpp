@@ -166,9 +166,11 @@ const Kind& ChosenKind(const Controls& ui) { return kKinds[ui.kind->currentData(
 
 void FillLists(const Controls& ui) {
   ui.slot->addItems(Names(InventorySlots()));
-  ui.classes->Fill(Classes());
+  ui.classes->Fill(Classes(), {"Fighter", "Barbarian", "Bard", "Cleric", "Druid", "Ranger",
+                               "Paladin", "Monk", "Wizard", "Sorcerer", "Rogue", "Arcane archer",
+                               "Assassin", "Blackguard", "Harper scout", "Shadowdancer"});
   ui.levelclass->addItems(Names(Classes()));
-  ui.races->Fill(Races());
+  ui.races->Fill(Races(), {"Halfling", "Dwarf", "Elf", "Gnome", "Half-elf", "Human", "Half-orc"});
   ui.featbox->addItems(Names(Feats()));
   ui.abilitychoice->setItems(Names(Abilities()));
   ui.alignment->setItems(Names(Alignments()));

@@ -7,15 +7,18 @@
 
 namespace wrenfold {
 
-void ConstantBoxes::Fill(ConstantTable table) {
+void ConstantBoxes::Fill(ConstantTable table, const QStringList& order) {
+  for (const GameConstant& row : table) {
+    boxes_.emplace_back(new QCheckBox(ToQString(row.Name), this), row.Constant);
+  }
+
   constexpr int kColumns = 4;
-  const int count = static_cast<int>(table.size());
-  const int rows = (count + kColumns - 1) / kColumns;
+  const int rows = (static_cast<int>(table.size()) + kColumns - 1) / kColumns;
+  const QStringList names = Names(table);
   auto* grid = new QGridLayout(this);
-  for (int i = 0; i < count; ++i) {
-    auto* box = new QCheckBox(ToQString(table[i].Name));
-    grid->addWidget(box, i % rows, i / rows);
-    boxes_.emplace_back(box, table[i].Constant);
+  for (int place = 0; const QString& name : order.isEmpty() ? names : order) {
+    grid->addWidget(boxes_[names.indexOf(name)].first, place % rows, place / rows);
+    ++place;
   }
 }
 

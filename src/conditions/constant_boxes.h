@@ -14,7 +14,8 @@ class ConstantBoxes : public QGroupBox {
  public:
   using QGroupBox::QGroupBox;
 
-  void Fill(ConstantTable table);
+  /// The boxes stand in the order of the table, or in that of the names in `order`.
+  void Fill(ConstantTable table, const QStringList& order = {});
 
   /// The ticked constants, in the order of the table.
   std::vector<std::string_view> Ticked() const;

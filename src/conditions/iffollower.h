@@ -9,6 +9,9 @@ namespace wrenfold {
 class Tfollowers : public Dialog {
  public:
   Tfollowers(Script& script, QWidget* opener);
+
+ private:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace wrenfold

@@ -17,4 +17,13 @@ void KeepAboveModalWindows(QWidget& window) {
   });
 }
 
+void KeepKeyboardOffBlockedWindows(QObject& context) {
+  const auto passOn = [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    const QWindow* focus = QApplication::focusWindow();
+    if (dialog && focus && focus->isAncestorOf(dialog->windowHandle())) dialog->activateWindow();
+  };
+  QObject::connect(qApp, &QApplication::focusWindowChanged, &context, passOn, Qt::QueuedConnection);
+}
+
 }  // namespace wrenfold

@@ -6,6 +6,14 @@
 
 namespace wrenfold {
 
+void ChoiceBox::initStyleOption(QStyleOptionComboBox* option) const {
+  QComboBox::initStyleOption(option);
+  if (isEnabled() || currentIndex() < 0) return;
+  option->palette.setCurrentColorGroup(QPalette::Active);
+  option->frame = false;
+  option->subControls &= ~QStyle::SC_ComboBoxArrow;
+}
+
 void ChoiceBox::keyPressEvent(QKeyEvent* event) {
   const bool moves = (event->key() >= Qt::Key_Home && event->key() <= Qt::Key_PageDown) ||
                      event->key() == Qt::Key_F4;

@@ -13,6 +13,8 @@ class ChoiceBox : public QComboBox {
   using QComboBox::QComboBox;
 
  protected:
+  /// Locked on its choice, it looks like a heading: greyed out, it would be hard to read.
+  void initStyleOption(QStyleOptionComboBox* option) const override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 };

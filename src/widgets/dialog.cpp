@@ -1,5 +1,6 @@
 #include "widgets/dialog.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QPushButton>
@@ -16,7 +17,7 @@
 namespace wrenfold {
 namespace {
 
-constexpr int kLeastWidthInCharacters = 72;
+constexpr int kLeastWidthInCharacters = 78;
 constexpr int kTitleBarInLines = 2;
 constexpr int kWarningInLines = 4;
 
@@ -40,6 +41,11 @@ Dialog::Dialog(QWidget* opener)
   scroller_->setWidgetResizable(true);
   scroller_->setFrameShape(QFrame::NoFrame);
   scroller_->setFocusPolicy(Qt::NoFocus);
+  // By itself it follows only Tab.
+  connect(qApp, &QApplication::focusChanged, scroller_, [this](QWidget*, QWidget* control) {
+    const bool byKeys = QApplication::mouseButtons() == Qt::NoButton;
+    if (byKeys && !closed_ && form_->isAncestorOf(control)) scroller_->ensureWidgetVisible(control);
+  });
 
   auto* footer = new QVBoxLayout(footer_);
   buttons_->addStretch();
@@ -133,7 +139,8 @@ void Dialog::FitToContent() {
   contentWidth_ = std::max(
       {contentWidth_, form_->sizeHint().width(), footer_->minimumSizeHint().width(), LeastWidth()});
   const QRect room = Room();
-  const int formWidth = std::min(contentWidth_, room.width());
+  const int scrollBar = scroller_->verticalScrollBar()->sizeHint().width();
+  const int formWidth = std::min(contentWidth_, room.width() - scrollBar);
   const int footerHeight = HeightAt(*footer_, formWidth);
   const int wanted = HeightAt(*form_, formWidth);
   const int formHeight = std::min(wanted, room.height() - footerHeight);
@@ -141,10 +148,9 @@ void Dialog::FitToContent() {
   const bool scrolls = formHeight < wanted;
   scroller_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   scroller_->setFixedHeight(formHeight);
-  const int scrollBar = scrolls ? scroller_->verticalScrollBar()->sizeHint().width() : 0;
   footer_->setFixedHeight(footerHeight);
   const int warningHeight = warning_->isHidden() ? 0 : HeightAt(*warning_, formWidth);
-  setFixedSize(formWidth + scrollBar, formHeight + footerHeight + warningHeight);
+  setFixedSize(formWidth + (scrolls ? scrollBar : 0), formHeight + footerHeight + warningHeight);
 }
 
 void Dialog::PlaceAt(QPoint topLeft) {
@@ -160,8 +166,10 @@ void Dialog::FocusFirstControl() {
 }
 
 QRect Dialog::Room() const {
-  const int reserve = (kTitleBarInLines + kWarningInLines) * fontMetrics().lineSpacing();
-  return screen()->availableGeometry().adjusted(0, 0, 0, -reserve);
+  const int line = fontMetrics().lineSpacing();
+  const int sideBorders = line / 2;
+  return screen()->availableGeometry().adjusted(0, 0, -sideBorders,
+                                                -(kTitleBarInLines + kWarningInLines) * line);
 }
 
 }  // namespace wrenfold

@@ -2,9 +2,11 @@
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLayout>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -24,7 +26,10 @@ class WheelGuard : public QObject {
 
 /// Some styles open a list as a menu, which fills the screen and has no scroll bar.
 void ScrollIfLong(QComboBox& list) {
-  if (list.count() > list.maxVisibleItems()) list.setStyleSheet("QComboBox { combobox-popup: 0 }");
+  if (list.count() <= list.maxVisibleItems()) return;
+  // Or else the change of style measures each of several hundred items.
+  static_cast<QListView*>(list.view())->setUniformItemSizes(true);
+  list.setStyleSheet("QComboBox { combobox-popup: 0 }");
 }
 
 void Collect(QWidget& widget, QList<QWidget*>& controls);
@@ -79,6 +84,14 @@ void TeachManners(QWidget& window) {
     }
     if (auto* list = qobject_cast<QComboBox*>(control)) ScrollIfLong(*list);
   }
+}
+
+void MakePromptsReadable() {
+  QColor prompt = QApplication::palette().color(QPalette::Text);
+  prompt.setAlphaF(0.65F);
+  QPalette onlyPrompts;
+  onlyPrompts.setColor(QPalette::PlaceholderText, prompt);
+  QApplication::setPalette(onlyPrompts);
 }
 
 }  // namespace wrenfold

@@ -17,4 +17,7 @@ bool FocusFirstField(QWidget& parent);
 /// gives a long list a scroll bar.
 void TeachManners(QWidget& window);
 
+/// Some dark themes leave the prompts of lists black. This derives their colour from that of text.
+void MakePromptsReadable();
+
 }  // namespace wrenfold

@@ -7,7 +7,8 @@ class QGridLayout;
 
 namespace wrenfold {
 
-/// A titled set of radio buttons, filled column by column.
+/// A titled set of radio buttons, filled column by column. A flat one has no frame, to stand in a
+/// row of a form.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
   Q_PROPERTY(int columns MEMBER columns_)
@@ -35,8 +36,11 @@ class RadioGroup : public QGroupBox {
 
  signals:
   void currentIndexChanged(int index);
-  /// The user has clicked an item, or pressed Space or an arrow key.
+  /// The user has clicked an item, or pressed Space on it.
   void Picked(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void ShowChoice();

@@ -17,6 +17,13 @@ TEST_F(ActionChooserTest, EachReturnClearsTheChoice) {
   EXPECT_EQ(Title(), "Event / action chooser");
 }
 
+TEST_F(ActionChooserTest, ArrowKeysChooseARowAndEnterOpensIt) {
+  StartNormalScript();
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Title(), "Take items / XP");
+}
+
 TEST_F(ActionChooserTest, ADelayShowsUntilAnActionDialogUsesItUp) {
   const std::string delayed = "Event / action chooser - next thing you script is delayed by ";
   StartNormalScript();

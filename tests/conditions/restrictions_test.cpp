@@ -80,6 +80,12 @@ while (GetIsObjectValid(GetMaster(oPC)))
   EXPECT_EQ(answered("Reflect on PC", true), trace + guard);
   EXPECT_EQ(answered("Reflect on PC", false), trace);
   EXPECT_EQ(answered("Nothing", true), "\n" + guard);
+
+  ChooseEvent(Event::Kill, true);
+  Press(Qt::Key_Right);
+  Press(Qt::Key_Left);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Added(), trace + guard);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QApplication>
-#include <QSpinBox>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -30,6 +31,22 @@ TEST_F(DialogTest, AWarningShowsForFiveSecondsAndMovesNoButton) {
   Settle();
   EXPECT_EQ(Warning(), "");
   EXPECT_EQ(Top().size(), size);
+}
+
+TEST_F(DialogTest, AFormTooLargeForTheScreenScrollsToTheFocusAndKeepsItsButtons) {
+  Click("Cancel");
+  const QFont usual = QApplication::font();
+  const QScopeGuard restore([&] { QApplication::setFont(usual); });
+  QApplication::setFont(QFont(usual.family(), 20));
+  OpenAction("Henchmen and other followers");
+  EXPECT_TRUE(Top().screen()->geometry().contains(Top().geometry()));
+  EXPECT_EQ(Find("Cancel").visibleRegion(), Find("Cancel").rect());
+
+  QWidget& last = Find("destroydominated");
+  ASSERT_TRUE(last.visibleRegion().isEmpty());
+  last.setFocus();
+  Settle();
+  EXPECT_FALSE(last.visibleRegion().isEmpty());
 }
 
 TEST_F(DialogTest, TabFollowsTheReadingOrder) {
