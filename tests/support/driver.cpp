@@ -90,20 +90,24 @@ void Click(QWidget& control) {
 
 void Pick(const QString& group, const QString& item) { Click(item, Find(group)); }
 
-void Type(const QString& name, const QString& text) {
-  ReplaceText(Usable(Find(name)), text);
+void Type(const QString& name, const QString& text) { Type(Find(name), text); }
+
+void Type(QWidget& field, const QString& text) {
+  ReplaceText(Usable(field), text);
   Settle();
 }
 
-void SetNumber(const QString& name, int value) {
-  QWidget& control = Usable(Find(name));
-  if (auto* slider = qobject_cast<QSlider*>(&control)) {
+void SetNumber(const QString& name, int value) { SetNumber(Find(name), value); }
+
+void SetNumber(QWidget& control, int value) {
+  if (auto* slider = qobject_cast<QSlider*>(&Usable(control))) {
     slider->setValue(value);
   } else {
-    Find<QSpinBox>(name).selectAll();
+    dynamic_cast<QSpinBox&>(control).selectAll();
     QTest::keyClicks(&control, QString::number(value));
   }
-  Require(control.property("value") == value, name + " does not take " + QString::number(value));
+  Require(control.property("value") == value,
+          control.objectName() + " does not take " + QString::number(value));
   Settle();
 }
 
@@ -113,9 +117,10 @@ void Choose(const QString& name, const QString& item) {
   Choose(name, row);
 }
 
-void Choose(const QString& name, int row) {
-  auto& list = Find<QComboBox>(name);
-  Require(row < list.count(), name + " has no row " + QString::number(row));
+void Choose(const QString& name, int row) { Choose(Find<QComboBox>(name), row); }
+
+void Choose(QComboBox& list, int row) {
+  Require(row < list.count(), list.objectName() + " has no row " + QString::number(row));
   Usable(list);
   list.showPopup();
   list.view()->setCurrentIndex(list.model()->index(row, 0));

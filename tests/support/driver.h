@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
@@ -36,11 +37,14 @@ void Click(QWidget& control);
 void Pick(const QString& group, const QString& item);
 /// Replaces the text of an edit, a text box or an editable list.
 void Type(const QString& name, const QString& text);
+void Type(QWidget& field, const QString& text);
 /// Types into a spin box, or moves a slider.
 void SetNumber(const QString& name, int value);
+void SetNumber(QWidget& control, int value);
 /// Opens a list and picks an item.
 void Choose(const QString& name, const QString& item);
 void Choose(const QString& name, int row);
+void Choose(QComboBox& list, int row);
 /// Sends a key to the control that has the focus.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void ClickCloseBox();

@@ -63,8 +63,12 @@ std::string WizardTest::Added() {
 
 std::string WizardTest::Head() { return AsText(script().Head); }
 
-void WizardTest::Reset() {
+void WizardTest::CloseDialogs() {
   for (int i = 0; i < kMostDialogsInARow && &Top() != main_.get(); ++i) ClickCloseBox();
+}
+
+void WizardTest::Reset() {
+  CloseDialogs();
   TearDown();
   if (!script().Body.empty() || !IsEnabled("scripttype")) {
     Click("Clear for new script");

@@ -50,6 +50,7 @@ class WizardTest : public testing::Test {
   /// The lines above the header comment.
   std::string Head();
 
+  void CloseDialogs();
   /// Closes every dialog and clears the script.
   void Reset();
   /// For a script that cannot compile, such as one that names a constant of the user's own.
