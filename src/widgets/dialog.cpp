@@ -41,11 +41,7 @@ Dialog::Dialog(QWidget* opener)
   scroller_->setWidgetResizable(true);
   scroller_->setFrameShape(QFrame::NoFrame);
   scroller_->setFocusPolicy(Qt::NoFocus);
-  // By itself it follows only Tab.
-  connect(qApp, &QApplication::focusChanged, scroller_, [this](QWidget*, QWidget* control) {
-    const bool byKeys = QApplication::mouseButtons() == Qt::NoButton;
-    if (byKeys && !closed_ && form_->isAncestorOf(control)) scroller_->ensureWidgetVisible(control);
-  });
+  connect(qApp, &QApplication::focusChanged, this, &Dialog::ScrollToFocus);
 
   auto* footer = new QVBoxLayout(footer_);
   buttons_->addStretch();
@@ -62,6 +58,9 @@ Dialog::Dialog(QWidget* opener)
   // Last, so that the window grows downward for it and the buttons stay where they are.
   frame->addWidget(warning_);
 }
+
+// The focus still moves while the base classes take the window down.
+Dialog::~Dialog() { qApp->disconnect(this); }
 
 void Dialog::setVisible(bool visible) {
   if (visible && !std::exchange(prepared_, true)) {
@@ -163,6 +162,13 @@ void Dialog::PlaceAt(QPoint topLeft) {
 
 void Dialog::FocusFirstControl() {
   if (!FocusFirstField(*form_) && mainButton_) mainButton_->setFocus();
+}
+
+void Dialog::ScrollToFocus() {
+  QWidget* control = QApplication::focusWidget();
+  // Under the mouse, a control must stay where it was pressed.
+  const bool byKeys = QApplication::mouseButtons() == Qt::NoButton;
+  if (byKeys && form_->isAncestorOf(control)) scroller_->ensureWidgetVisible(control);
 }
 
 QRect Dialog::Room() const {

@@ -22,6 +22,7 @@ class Dialog : public QDialog {
 
  public:
   explicit Dialog(QWidget* opener);
+  ~Dialog() override;
 
   /// The wizard hands this window control: it was opened, or the dialog above it has closed.
   virtual void Activate() {}
@@ -66,6 +67,8 @@ class Dialog : public QDialog {
  private:
   void FitToContent();
   void PlaceAt(QPoint topLeft);
+  /// By itself, a scroll area follows only Tab.
+  void ScrollToFocus();
   /// The part of the screen that the window may fill, leaving room for its frame and its warning.
   QRect Room() const;
 

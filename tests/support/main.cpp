@@ -16,7 +16,9 @@ int main(int argc, char* argv[]) {
 
   static const QtMessageHandler print = qInstallMessageHandler(
       [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (!message.startsWith("This plugin does not support")) print(type, context, message);
+        const bool noise = message.startsWith("This plugin does not support") ||
+                           message.startsWith("Keyboard event not accepted");
+        if (!noise) print(type, context, message);
       });
 
   const QApplication application(argc, argv);
