@@ -6,7 +6,7 @@ program=$1
 expected=$2
 
 folder=$(mktemp -d)
-trap 'kill $(jobs -p | tac) 2>/dev/null; wait; rm -rf "$folder"' EXIT
+trap 'kill $(jobs -p | tac) 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
 export HOME=$folder XDG_CONFIG_HOME=$folder/config XDG_RUNTIME_DIR=$folder QT_QPA_PLATFORM=xcb
 # Nothing of the developer's own desktop.
 export DBUS_SESSION_BUS_ADDRESS=disabled: LC_ALL=C.UTF-8
