@@ -1,12 +1,14 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <random>
 
@@ -62,6 +64,8 @@ class AnyUseTest : public WizardTest, public testing::WithParamInterface<int> {
     for (int visits = Between(5, 40); visits > 0; --visits) {
       if (&Top() == &MainWindow()) {
         UseMainWindow();
+      } else if (const auto* files = qobject_cast<QFileDialog*>(&Top())) {
+        UseFileDialog(*files);
       } else if (IsShown("eventgroup")) {
         UseChooser();
       } else {
@@ -109,7 +113,18 @@ class AnyUseTest : public WizardTest, public testing::WithParamInterface<int> {
     const QAction* item = OneOf(MainWindow().findChildren<QAction*>(Qt::FindDirectChildrenOnly));
     if (!item->isEnabled() || item->text().isEmpty()) return;
     ChooseFromMenu(item->text());
-    if (item->text() == "Exit" || item->text() == "Save script") ClickCloseBox();
+    if (item->text() == "Exit") ClickCloseBox();
+  }
+
+  /// Not at random, since it reaches the developer's own files.
+  void UseFileDialog(const QFileDialog& dialog) {
+    if (Chance(30)) return ClickCloseBox();
+    const QTemporaryDir folder;
+    const bool saves = dialog.acceptMode() == QFileDialog::AcceptSave;
+    ChooseFile(
+        saves ? folder.filePath("saved")
+              : TESTS_FOLDER "/golden/" +
+                    OneOf<QString>({"forge_spell.nss", "forge_with_gaps.nss", "first_script.nss"}));
   }
 
   void UseChooser() {
