@@ -24,6 +24,11 @@ class ObjectRef {
   const std::string& Expression() const { return expression_; }
   bool operator==(const ObjectRef&) const = default;
 
+  /// Whether it is that object, or the user has typed that object's name in place of a tag.
+  bool Means(const ObjectRef& object) const {
+    return *this == object || *this == Tagged(object.expression_);
+  }
+
  private:
   explicit ObjectRef(std::string expression) : expression_(std::move(expression)) {}
 

@@ -47,6 +47,15 @@ TEST_F(SocialTest, AdjustsReputation) {
                Acts(kBindUser, kFindTom, {"AdjustReputation(oPC, oTarget, -100)"}), Event::Enter);
 }
 
+TEST_F(SocialTest, TheOwnersNameTypedAsAFactionMemberMeansTheOwner) {
+  StartNormalScript(Event::Enter);
+  OpenAction(kReputation);
+  SetNumber("adjustbar", 1);
+  Type("npctag", "OBJECT_SELF");
+  Click("Okay");
+  EXPECT_THAT(Added(), testing::HasSubstr("oTarget = OBJECT_SELF;"));
+}
+
 TEST_F(SocialTest, TheSpeakerTheOwnerOrTheItemsTargetChangesItsView) {
   const auto adjust = [this](const char* insteadOfTheTag) {
     OpenAction(kReputation);

@@ -36,10 +36,9 @@ constexpr QueueAction kQueueActions[] = {
     {"Wait a specified amount of time", "ActionWait({})", Duration},
 };
 
-/// Whoever types one of the script's own names in place of a tag means that object.
 ObjectRef Meant(const ObjectRef& subject) {
   for (const ObjectRef& named : {ObjectRef::Owner(), ObjectRef::PC(), ObjectRef::ItemTarget()}) {
-    if (subject == ObjectRef::Tagged(named.Expression())) return named;
+    if (subject.Means(named)) return named;
   }
   return subject;
 }

@@ -27,7 +27,7 @@ void EmitAdjustReputation(Script& script, const ObjectRef& member, int amount) {
   DeclareTarget(script);
   if (member == ObjectRef::ItemTarget()) EmitPCIsItemActivator(script);
   RequirePC(script);
-  AssignTarget(script, member);
+  AssignTarget(script, member.Means(ObjectRef::Owner()) ? ObjectRef::Owner() : member);
   AddAction(script, "AdjustReputation(oPC, oTarget, {});", amount);
 }
 
