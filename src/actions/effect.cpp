@@ -52,7 +52,7 @@ bool Tapplyeffect::Send() {
   if (!effect || !AnyChecked({ui_.temporary, ui_.permanent})) return RunFault();
 
   BindPC(/*toItemUser=*/true);
-  EmitApplyEffect(script(), *target, *effect, ChosenSeconds());
+  EmitApplyEffect(script(), *target, *effect, NumberIfChecked(ui_.temporary, ui_.seconds));
   return true;
 }
 
@@ -98,11 +98,6 @@ std::optional<Effect> Tapplyeffect::WithArguments(const EffectKind& kind) const 
 std::optional<std::string_view> Tapplyeffect::GetAbilityName() const {
   if (ui_.ability->currentIndex() < 0) return std::nullopt;
   return Abilities()[ui_.ability->currentIndex()].Constant;
-}
-
-std::optional<int> Tapplyeffect::ChosenSeconds() const {
-  if (ui_.permanent->isChecked()) return std::nullopt;
-  return ui_.seconds->value();
 }
 
 }  // namespace wrenfold

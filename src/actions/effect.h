@@ -18,7 +18,6 @@ class Tapplyeffect : public ActionDialog {
   /// The effect with the values of its panel; nothing if one of them is missing.
   std::optional<Effect> WithArguments(const EffectKind& kind) const;
   std::optional<std::string_view> GetAbilityName() const;
-  std::optional<int> ChosenSeconds() const;
 
   Ui::Tapplyeffect ui_;
 };

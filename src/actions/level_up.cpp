@@ -15,8 +15,7 @@ Tlevelup::Tlevelup(Script& script, QWidget* opener)
 
 bool Tlevelup::Send() {
   if (!AnyChecked({ui_.toPCLevel, ui_.byLevels})) return RunFault("Insufficient data provided.");
-  LevelUp levelUp;
-  if (ui_.byLevels->isChecked()) levelUp.Levels = ui_.levels->value();
+  LevelUp levelUp = {.Levels = NumberIfChecked(ui_.byLevels, ui_.levels)};
   if (const int row = ui_.package->currentIndex(); row > 0) {
     levelUp.Class = Classes()[row - 1].Constant;
   }

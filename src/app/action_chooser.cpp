@@ -108,7 +108,7 @@ Teventchooser::Teventchooser(QWidget* opener, Flow& flow) : Dialog(opener), flow
   AddMainButton("SCRIPT", [this] { OpenChosenRow(); });
   AddButton("Close", [this] { accept(); });
   connect(ui_.finishIfButton, &QPushButton::clicked, this, &Teventchooser::FinishCurrentIf);
-  connect(ui_.viewStructureButton, &QPushButton::clicked, this, [this] { flow_.Open<Tinspect>(); });
+  flow.OpenOn<Tinspect>(ui_.viewStructureButton, &QPushButton::clicked);
 }
 
 void Teventchooser::Activate() {
@@ -128,7 +128,7 @@ QPoint Teventchooser::Anchor(const QRect& mainWindow) const {
 
 void Teventchooser::OpenChosenRow() {
   const int row = ui_.eventgroup->currentIndex();
-  if (row >= 0 && kRows[row].OpenDialog) kRows[row].OpenDialog(flow_);
+  if (row >= 0) kRows[row].OpenDialog(flow_);
 }
 
 void Teventchooser::FinishCurrentIf() {

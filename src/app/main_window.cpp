@@ -40,7 +40,7 @@ Tmain::Tmain(std::unique_ptr<NotificationArea> area) {
           [this](int row) { ChooseScriptType(static_cast<ScriptType>(row)); });
   connect(ui_.calledfrom, &QComboBox::activated, this,
           [this](int row) { ChooseEvent(static_cast<Event>(row)); });
-  connect(ui_.conditional, &QComboBox::activated, this, &Tmain::ChooseCheck);
+  connect(ui_.conditional, &QComboBox::activated, this, [this](int row) { OpenCheck(flow_, row); });
   connect(ui_.addMoreButton, &QPushButton::clicked, this, &Tmain::AddMore);
 
   connect(ui_.copyButton, &QPushButton::clicked, this, &Tmain::Copy);
@@ -164,8 +164,6 @@ void Tmain::AskForRestrictions() {
     }
   });
 }
-
-void Tmain::ChooseCheck(int row) { OpenCheck(flow_, row); }
 
 void Tmain::AddMore() {
   if (forge_) {

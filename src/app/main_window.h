@@ -36,7 +36,6 @@ class Tmain : public QMainWindow {
   void OpenAcquirePrologue();
   void ChooseEvent(Event event);
   void AskForRestrictions();
-  void ChooseCheck(int row);
   void AddMore();
   void OfferMore();
   void OpenActionChooser();

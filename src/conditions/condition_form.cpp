@@ -11,8 +11,6 @@ namespace {
 using Controls = Ui::ConditionForm;
 using Reading = std::optional<Oncecheck>;
 
-bool OnFirst(const RadioGroup* group) { return group->currentIndex() == 0; }
-
 /// The place of the checked box, as an enum whose values are in the order of the boxes.
 template <typename Enum>
 std::optional<Enum> CheckedOf(const QList<QCheckBox*>& boxes) {
@@ -30,7 +28,7 @@ QList<QCheckBox*> ComparisonBoxes(const Controls& ui) {
 }
 
 Reading ReadItem(const Controls& ui) {
-  ItemCondition item = {.Tag = Typed(ui.itemtag), .Has = OnFirst(ui.itemcond)};
+  ItemCondition item = {.Tag = Typed(ui.itemtag), .Has = ui.itemcond->OnFirst()};
   if (item.Tag.empty()) return std::nullopt;
   if (ui.equipped->isChecked()) item.Slot = InventorySlots()[ui.slot->currentIndex()].Constant;
   return item;
@@ -46,7 +44,7 @@ Reading ReadLevel(const Controls& ui) {
 
 Reading ReadClass(const Controls& ui) {
   if (ui.classes->Ticked().empty()) return std::nullopt;
-  return ClassCondition{ui.classes->Ticked(), OnFirst(ui.classcond)};
+  return ClassCondition{ui.classes->Ticked(), ui.classcond->OnFirst()};
 }
 
 Reading ReadClassLevel(const Controls& ui) {
@@ -57,13 +55,13 @@ Reading ReadClassLevel(const Controls& ui) {
 
 Reading ReadRace(const Controls& ui) {
   if (ui.races->Ticked().empty()) return std::nullopt;
-  return RaceCondition{ui.races->Ticked(), OnFirst(ui.racecond)};
+  return RaceCondition{ui.races->Ticked(), ui.racecond->OnFirst()};
 }
 
 Reading ReadFeat(const Controls& ui) {
   const auto feat = ui.featbox->Chosen();
   if (!feat) return std::nullopt;
-  return FeatCondition{*feat, OnFirst(ui.featcond)};
+  return FeatCondition{*feat, ui.featcond->OnFirst()};
 }
 
 Reading ReadJournal(const Controls& ui) { return ui.journalint->Chosen(); }
@@ -78,7 +76,7 @@ Reading ReadAbility(const Controls& ui) {
 Reading ReadAlignment(const Controls& ui) {
   const int row = ui.alignment->currentIndex();
   if (row < 0) return std::nullopt;
-  return AlignmentCondition{Alignments()[row], OnFirst(ui.alignmentconditional)};
+  return AlignmentCondition{Alignments()[row], ui.alignmentconditional->OnFirst()};
 }
 
 Reading ReadTime(const Controls& ui) {
@@ -113,11 +111,11 @@ Reading ReadSkill(const Controls& ui) {
 }
 
 Reading ReadSubrace(const Controls& ui) {
-  return SubraceCondition{Typed(ui.subrace), OnFirst(ui.subracecond)};
+  return SubraceCondition{Typed(ui.subrace), ui.subracecond->OnFirst()};
 }
 
 Reading ReadDeity(const Controls& ui) {
-  return DeityCondition{Typed(ui.deity), OnFirst(ui.deitycond)};
+  return DeityCondition{Typed(ui.deity), ui.deitycond->OnFirst()};
 }
 
 struct Kind {

@@ -10,9 +10,6 @@
 namespace wrenfold {
 namespace {
 
-/// Each question here puts its positive answer first: "Must be", "Must have".
-bool Must(const RadioGroup* group) { return group->currentIndex() == 0; }
-
 std::vector<GameConstant> SortedRaces() {
   std::vector<GameConstant> races(Races().begin(), Races().end());
   std::ranges::sort(races, {}, &GameConstant::Constant);
@@ -72,17 +69,17 @@ bool Tpcstats::Send() {
       break;
 
     case Stat::Class:
-      EmitClassCheck(script(), {ui_.classes->Ticked(), Must(ui_.classcond)});
+      EmitClassCheck(script(), {ui_.classes->Ticked(), ui_.classcond->OnFirst()});
       break;
 
     case Stat::Multiclass:
-      EmitMulticlassCheck(script(), Must(ui_.multiclass));
+      EmitMulticlassCheck(script(), ui_.multiclass->OnFirst());
       break;
 
     case Stat::Feat: {
       const auto feat = ui_.featbox->Chosen();
       if (!feat) return RunFault();
-      EmitFeatCheck(script(), {*feat, Must(ui_.featcondition)});
+      EmitFeatCheck(script(), {*feat, ui_.featcondition->OnFirst()});
       break;
     }
 
@@ -93,16 +90,16 @@ bool Tpcstats::Send() {
 
     case Stat::Race:
       EmitRaceCheck(script(), SortedRaces()[ui_.race->currentIndex()].Constant,
-                    Must(ui_.racecondition));
+                    ui_.racecondition->OnFirst());
       break;
 
     case Stat::Subrace:
-      EmitSubraceCheck(script(), {Typed(ui_.subrace), Must(ui_.subraceconditional)});
+      EmitSubraceCheck(script(), {Typed(ui_.subrace), ui_.subraceconditional->OnFirst()});
       break;
 
     case Stat::Alignment:
-      EmitAlignmentCheck(
-          script(), {Alignments()[ui_.alignment->currentIndex()], Must(ui_.alignmentconditional)});
+      EmitAlignmentCheck(script(), {Alignments()[ui_.alignment->currentIndex()],
+                                    ui_.alignmentconditional->OnFirst()});
       break;
 
     case Stat::SkillRank:

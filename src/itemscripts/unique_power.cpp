@@ -13,7 +13,7 @@ Tuniquepower::Tuniquepower(Script& script, QWidget* opener)
 }
 
 bool Tuniquepower::Send() {
-  UseRestrictions restrictions = {
+  const UseRestrictions restrictions = {
       .DMOnly = ui_.dmonly->isChecked(),
       .OnPC = ui_.onPC->isChecked(),
       .OnCreature = ui_.onCreature->isChecked(),
@@ -21,8 +21,8 @@ bool Tuniquepower::Send() {
       .OnDoor = ui_.onDoor->isChecked(),
       .OnLocation = ui_.onLocation->isChecked(),
       .NotInCombat = ui_.notInCombat->isChecked(),
+      .Message = TypedIfChecked(ui_.sendMessage, ui_.message),
   };
-  if (ui_.sendMessage->isChecked()) restrictions.Message = Typed(ui_.message);
   AddDMOnlyLines(script(), restrictions);
   return true;
 }

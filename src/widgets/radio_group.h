@@ -28,6 +28,9 @@ class RadioGroup : public QGroupBox {
   int currentIndex() const { return index_; }
   void setCurrentIndex(int index);
 
+  /// Whether the first item is chosen. In a question with two answers, that is the positive one.
+  bool OnFirst() const { return index_ == 0; }
+
   /// The choice as an enum whose values are in the order of the items.
   template <typename Enum>
   Enum Chosen() const {
